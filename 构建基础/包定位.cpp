@@ -1,0 +1,6 @@
+// 构建基础/包定位: not built yet; its initialiser only returns.
+#include "构建基础/包定位.h"
+
+namespace 构建基础::包定位 {
+跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+}

@@ -1,0 +1,8 @@
+// 标准库/控制/惰性求值: forcing lazy values.
+#pragma once
+#include "运行时支持库/原生/调用协议.h"
+
+namespace 标准库::控制::惰性求值 {
+extern 棠符值 行;
+跳转 计算函数(棠符值* 帧);
+}

@@ -1,0 +1,6 @@
+// 编译器核心/编译步骤/语法分析/导入解析: not built yet; its initialiser only returns.
+#include "编译器核心/编译步骤/语法分析/导入解析.h"
+
+namespace 编译器核心::编译步骤::语法分析::导入解析 {
+跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+}

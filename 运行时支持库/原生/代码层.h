@@ -1,0 +1,153 @@
+// The shape of module code: resumable functions, curried definitions, closures, constructor
+// values and module initialisers. A leaf that allocates in a loop passes a safe point, the
+// collector check 棠符_回收检查(帧, 存活槽数), with everything live in slots below that. docs/代码层.md walks through an example.
+//
+// Rule of the frame: a value needed after a call or a safe point lives in a frame slot or a
+// definition slot, never in a C++ local, because the collector moves objects.
+#pragma once
+#include "运行时支持库/原生/异常.h"
+#include "运行时支持库/原生/调用协议.h"
+
+// ---- Heap values -------------------------------------------------------------------------
+
+// A closure: its code, then the captured values.
+template <typename... 值们>
+棠符值 新闭包(代码 c, 值们... 捕获) {
+    棠符值* p = 分配槽位(1 + sizeof...(捕获));
+    p[0] = 代码值(c);
+    uint64_t i = 1;
+    ((p[i++] = 捕获), ...);
+    return 元组值(p, 1 + sizeof...(捕获));
+}
+
+template <typename... 值们>
+棠符值 新元组(值们... 项) {
+    constexpr uint64_t n = sizeof...(项);
+    if constexpr (n == 0) {
+        return 元组值(nullptr, 0);
+    } else {
+        棠符值* p = 分配槽位(n);
+        uint64_t i = 0;
+        ((p[i++] = 项), ...);
+        return 元组值(p, n);
+    }
+}
+
+// A constructor value of constructor k (from 1) with its fields; without fields it is static.
+template <typename... 值们>
+棠符值 构造值(uint64_t k, 值们... 字段们) {
+    constexpr uint64_t m = sizeof...(字段们);
+    static_assert(m <= 15, "a constructor has at most 15 fields");
+    if constexpr (m == 0) {
+        return 无字段构造值(k);
+    } else {
+        棠符值* p = 分配槽位(m);
+        uint64_t i = 0;
+        ((p[i++] = 字段们), ...);
+        return {uint64_t(reinterpret_cast<uintptr_t>(p)), 描述符(种类::构造器, k, m)};
+    }
+}
+
+// ---- Curried definitions -----------------------------------------------------------------
+//
+// A closure of a definition with n parameters and m captures holds its code, the m captured
+// values, then the arguments received so far. Each stage but the last returns a closure one
+// slot longer; the last stage is the body, which finds argument n - 1 in its argument slot.
+
+template <int n, int m, int 已有, 代码 体>
+跳转 柯里阶段(棠符值* 帧) {
+    constexpr int 旧槽数 = 1 + m + 已有;
+    棠符值* 新 = 分配槽位(旧槽数 + 1);
+    if constexpr (已有 + 2 == n) 新[0] = 代码值(体);
+    else 新[0] = 代码值(&柯里阶段<n, m, 已有 + 1, 体>);
+    棠符值* 旧 = 元组槽(帧[闭包槽]);
+    for (int i = 1; i < 旧槽数; i++) 新[i] = 旧[i];
+    新[旧槽数] = 帧[参数槽];
+    return 返回(帧, 元组值(新, 旧槽数 + 1));
+}
+
+template <int n, int m, 代码 体>
+constexpr 代码 柯里首段() {
+    static_assert(n >= 1);
+    if constexpr (n == 1) return 体;
+    else return &柯里阶段<n, m, 0, 体>;
+}
+
+template <int n, int m>
+inline 棠符值 参数之(棠符值* 帧, int i) {
+    return i == n - 1 ? 帧[参数槽] : 元组槽(帧[闭包槽])[1 + m + i];
+}
+
+// Inside a definition or lambda body: argument i (from 0) and captured value i (from 0).
+#define 棠符_参数(i) 参数之<参数个数, 捕获数>(帧, (i))
+#define 棠符_捕获(i) (元组槽(帧[闭包槽])[1 + (i)])
+
+// A leaf: a body that calls nothing through the protocol. It ends with 棠符_返回 or
+// 棠符_抛出. Declares 名字_首段, the code of the definition's first stage.
+#define 棠符_叶(名字, 参数数) 棠符_叶_带捕获(名字, 参数数, 0)
+#define 棠符_叶_带捕获(名字, 参数数, 捕获数目)                                                 \
+    template <int 参数个数, int 捕获数>                                                       \
+    跳转 名字##_体(棠符值* 帧);                                                               \
+    [[maybe_unused]] constexpr 代码 名字##_首段 =                                             \
+        柯里首段<参数数, 捕获数目, &名字##_体<参数数, 捕获数目>>();                            \
+    template <int 参数个数, int 捕获数>                                                       \
+    跳转 名字##_体([[maybe_unused]] 棠符值* 帧)
+
+// A resumable body: a switch on the call ordinal with one resume point per call. Between
+// 棠符_函数 and 棠符_结束 C++ locals live only inside braces that no call crosses.
+#define 棠符_函数(名字, 参数数, 局部数) 棠符_函数_带捕获(名字, 参数数, 局部数, 0)
+#define 棠符_函数_带捕获(名字, 参数数, 局部数, 捕获数目)                                       \
+    template <int 参数个数, int 捕获数>                                                       \
+    跳转 名字##_体(棠符值* 帧);                                                               \
+    [[maybe_unused]] constexpr 代码 名字##_首段 =                                             \
+        柯里首段<参数数, 捕获数目, &名字##_体<参数数, 捕获数目>>();                            \
+    template <int 参数个数, int 捕获数>                                                       \
+    跳转 名字##_体(棠符值* 帧) {                                                              \
+        constexpr uint64_t 本帧槽数 = 首局部槽 + (局部数);                                     \
+        [[maybe_unused]] constexpr 代码 本函数 = &名字##_体<参数个数, 捕获数>;                                  \
+        switch (整数之(帧[调用序数槽])) {                                                     \
+            case 1:                                                                           \
+                进入帧(帧, 首局部槽, 本帧槽数);
+
+#define 棠符_结束                      \
+    default: 不认识的调用序数(帧); \
+        }                              \
+        }
+
+// Local slot i (from 0) of a resumable body.
+#define 棠符_局部(i) 帧[首局部槽 + (i)]
+
+// Calls 闭包 with 参数; the result lands in frame slot 目标 (a 棠符_局部, or 结果槽 to drop it).
+#define 棠符_调用(目标, 闭包, 参数) 棠符_调用_于(目标, (闭包), (参数), __COUNTER__ + 2)
+#define 棠符_调用_于(目标, 闭包, 参数, 序)                        \
+    return 调用闭包(帧, 本函数, 本帧槽数, (闭包), (参数), (序)); \
+    case (序):                                                   \
+        目标 = 帧[结果槽];
+
+#define 棠符_尾调用(闭包, 参数) return 尾调用闭包(帧, (闭包), (参数))
+#define 棠符_返回(值) return 返回(帧, (值))
+#define 棠符_抛出(值) return 抛出(帧, (值))
+
+// Raising: the current handler is called with the value, reusing the running frame.
+inline 跳转 抛出(棠符值* 帧, 棠符值 异常值) { return 尾调用闭包(帧, 棠符_获取当前异常处理器(), 异常值); }
+
+// ---- Module initialisers -----------------------------------------------------------------
+
+// A module initialiser: 棠符_初始化(局部数) … 棠符_返回(空值); 棠符_结束. Inside, 棠符_局部
+// counts from slot 5, since an initialiser's frame has no closure or argument slot.
+#define 棠符_初始化(局部数)                                            \
+    跳转 计算函数(棠符值* 帧) {                                        \
+        constexpr uint64_t 本帧槽数 = 初始化首局部槽 + (局部数);        \
+        [[maybe_unused]] constexpr 代码 本函数 = &计算函数;                              \
+        switch (整数之(帧[调用序数槽])) {                              \
+            case 1:                                                    \
+                进入帧(帧, 初始化首局部槽, 本帧槽数);
+#define 棠符_初始化局部(i) 帧[初始化首局部槽 + (i)]
+
+// Registers a definition slot as a root just before its first write.
+inline void 登记定义(棠符值& 槽, 棠符值 值) {
+    棠符_登记垃圾回收根(&槽);
+    槽 = 值;
+}
+// A function definition's slot holds a one-slot closure of its first stage.
+#define 棠符_登记函数(名字) 登记定义(名字, 新闭包(名字##_首段))

@@ -1,0 +1,96 @@
+// Process start: the steps of main before the start-up sequence is entered.
+#include "运行时支持库/原生/启动.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "运行时支持库/原生/代码层.h"
+
+int 全局参数数量;
+char** 全局参数值;
+
+namespace {
+
+constexpr char 性能分析开关[] = "@棠符:启用性能分析=1";
+static_assert(sizeof 性能分析开关 - 1 == 28);
+
+// Read like atoi (leading blanks, a sign, the leading digits), but a value outside 1..上限
+// is refused: such a setting gives no usable size.
+uint64_t 读取大小(const char* 名称, uint64_t 默认, uint64_t 单位, long long 上限) {
+    const char* 文本 = std::getenv(名称);
+    if (!文本) return 默认;
+    const char* p = 文本;
+    while (std::isspace(uint8_t(*p))) p++;
+    bool 负 = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    long long 值 = 0;
+    for (; std::isdigit(uint8_t(*p)) && 值 <= 上限; p++) 值 = 值 * 10 + (*p - '0');
+    if (负 || 值 < 1 || 值 > 上限) {
+        std::fprintf(stderr, "启动设置 %s 的值“%s”无效：应为 1 至 %lld 之间的整数\n", 名称, 文本, 上限);
+        std::exit(1);
+    }
+    return uint64_t(值) * 单位;
+}
+
+void 安装全局异常处理器() {
+    棠符值* 闭包 = 分配槽位(1);
+    闭包[0] = 代码值(&全局异常处理器);
+    当前异常处理器 = 元组值(闭包, 1);
+    棠符_登记垃圾回收根(&当前异常处理器);
+}
+
+}  // namespace
+
+void 去除性能分析开关(int 参数数量, char** 参数值) {
+    int 开关数 = 0;
+    for (int i = 1; i < 参数数量; i++)
+        if (std::strncmp(参数值[i], 性能分析开关, sizeof 性能分析开关 - 1) == 0) 开关数++;
+    参数值[开关数] = 参数值[0];
+    全局参数数量 = 参数数量 - 开关数;
+    全局参数值 = 参数值 + 开关数;
+}
+
+启动设置 读取启动设置() {
+    启动设置 设置;
+    设置.初始堆大小 = 读取大小("QZ_GC_INITIAL_HEAP_SIZE_MB", 默认初始堆大小, 65536, INT_MAX);
+    设置.最大堆大小 = 读取大小("QZ_GC_MAX_HEAP_SIZE_MB", 默认最大堆大小, 65536, INT_MAX);
+    // The stack product is formed in 32-bit signed arithmetic, so 2048 units would overflow.
+    设置.栈大小 = 读取大小("QZ_GC_INITIAL_STACK_SIZE_MB", 默认栈大小, uint64_t(1) << 20, 2047);
+    const char* 调试 = std::getenv("QZ_GC_DEBUG_FLAG");
+    设置.调试 = 调试 && std::strcmp(调试, "1") == 0;
+    return 设置;
+}
+
+void 创建棠符栈(uint64_t 槽数) {
+    std::free(棠符栈开始);
+    棠符栈开始 = static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    if (!棠符栈开始) 报错并中止("无法分配棠符栈");
+    棠符栈结束 = 棠符栈开始 + 槽数;
+    棠符栈垃圾回收阈值 = 棠符栈开始 + 槽数 * 80 / 100;
+    棠符_栈指针 = 棠符栈开始;
+}
+
+void 初始化运行时(const 启动设置& 设置) {
+    初始堆大小值 = 设置.初始堆大小;
+    最大堆大小 = 设置.最大堆大小;
+    if (初始堆大小值 != 默认初始堆大小)
+        std::fprintf(stderr, "棠符初始堆已设为 %.2f MB\n", double(初始堆大小值) * 16 / 1048576);
+    if (最大堆大小 != 默认最大堆大小)
+        std::fprintf(stderr, "棠符最大堆已设为 %.2f MB\n", double(最大堆大小) * 16 / 1048576);
+    if (!创建主堆(初始堆大小值 < 最大堆大小 ? 初始堆大小值 : 最大堆大小)) 报错并中止("无法初始化主堆");
+    垃圾回收调试标记 = 设置.调试;
+    安装全局异常处理器();
+    std::srand(unsigned(std::time(nullptr)));
+    if (设置.栈大小 != 默认栈大小)
+        std::fprintf(stderr, "棠符初始栈已设为 %.0f MB\n", double(设置.栈大小) * 16 / 1048576);
+    创建棠符栈(设置.栈大小);
+}
+
+跳转 棠符程序退出续延(棠符值* 帧) {
+    棠符_栈指针 = 帧;
+    return {nullptr, 帧};
+}

@@ -1,0 +1,25 @@
+// Process start: the profiling switches, the four start-up settings, heap, handler, stack.
+#pragma once
+#include "运行时支持库/原生/调用协议.h"
+
+extern int 全局参数数量;
+extern char** 全局参数值;
+
+constexpr uint64_t 默认栈大小 = 0x2000000;  // slots: 512 MiB
+
+struct 启动设置 {
+    uint64_t 初始堆大小 = 默认初始堆大小;  // slots
+    uint64_t 最大堆大小 = 默认最大堆大小;  // slots
+    uint64_t 栈大小 = 默认栈大小;          // slots
+    bool 调试 = false;
+};
+
+// Drops the leading profiling switches: the program sees its name and the rest.
+void 去除性能分析开关(int 参数数量, char** 参数值);
+// Reads the settings from the environment; a value that gives no usable size stops the run.
+启动设置 读取启动设置();
+// Heap (with its notices), trace flag, global handler, random seed, stack (with its notice).
+void 初始化运行时(const 启动设置& 设置);
+void 创建棠符栈(uint64_t 槽数);
+
+跳转 棠符程序退出续延(棠符值* 帧);

@@ -1,0 +1,195 @@
+// The two-space breadth-first copying collector and its heap.
+#include "运行时支持库/原生/堆.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "运行时支持库/原生/异常.h"
+
+棠符值* 棠符_当前分配指针;
+棠符值* 棠符_当前堆垃圾回收阈值;
+棠符值* 当前堆;
+棠符值* 当前堆结束;
+棠符值* 新堆;
+棠符值* 新堆结束;
+bool 应扩展堆;
+bool 垃圾回收调试标记;
+uint64_t 垃圾回收次数;
+棠符值* 垃圾回收根[垃圾回收根上限];
+uint64_t 垃圾回收根数量;
+棠符值* 棠符_栈指针;
+棠符值* 棠符栈开始;
+棠符值* 棠符栈结束;
+棠符值* 棠符栈垃圾回收阈值;
+uint64_t 初始堆大小值 = 默认初始堆大小;
+uint64_t 最大堆大小 = 默认最大堆大小;
+void (*棠符_回收后检查)();
+bool 棠符_回收压力模式;
+
+namespace {
+
+棠符值* 新堆分配指针;  // the to-space allocation pointer during a collection
+
+uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
+
+void 设为当前堆(棠符值* 开始, uint64_t 槽数, 棠符值* 分配指针) {
+    当前堆 = 开始;
+    当前堆结束 = 开始 + 槽数;
+    棠符_当前分配指针 = 分配指针;
+    // The product and quotient are taken in double precision, then truncated.
+    棠符_当前堆垃圾回收阈值 = 棠符_回收压力模式 ? 开始 : 开始 + uint64_t(double(槽数) * 90 / 100);
+}
+
+// Slots of the object that a heap-referring value addresses.
+uint64_t 对象槽数(棠符值 v) {
+    switch (种类之(v)) {
+        case 种类::元组: return 计数之(v);
+        case 种类::堆字节串: return 文本块槽数(计数之(v) - 1);
+        default: return 字段数之(v);
+    }
+}
+
+[[noreturn]] void 新堆空间不足(uint64_t 请求) {
+    std::fprintf(stderr,
+                 "垃圾回收期间新堆空间不足：新堆大小 %td，堆偏移 %td，请求后偏移 %td，请求大小 %llu\n",
+                 新堆结束 - 新堆, 新堆分配指针 - 新堆, 新堆分配指针 - 新堆 + ptrdiff_t(请求),
+                 (unsigned long long)请求);
+    报错并中止("垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
+}
+
+// Phase 1: forward one value. Only tuples, heap texts and constructor values refer to heap
+// objects; anything outside the from-space (static data, values already moved) stays.
+void 疏散(棠符值& 槽) {
+    种类 k = 种类之(槽);
+    if (k != 种类::元组 && k != 种类::堆字节串 && k != 种类::构造器) return;
+    棠符值* 旧址 = reinterpret_cast<棠符值*>(uintptr_t(槽.载荷));
+    if (旧址 < 当前堆 || 旧址 >= 当前堆结束) return;
+    棠符值* 新址;
+    if (是(旧址[0], 种类::转移地址)) {
+        新址 = reinterpret_cast<棠符值*>(uintptr_t(旧址[0].载荷));
+    } else {
+        uint64_t n = 对象槽数(槽);
+        if (n > uint64_t(新堆结束 - 新堆分配指针)) 新堆空间不足(n);
+        新址 = 新堆分配指针;
+        std::memcpy(新址, 旧址, n * sizeof(棠符值));
+        新堆分配指针 += n;
+        旧址[0] = {uint64_t(reinterpret_cast<uintptr_t>(新址)), uint64_t(种类::转移地址)};
+    }
+    槽.载荷 = uint64_t(reinterpret_cast<uintptr_t>(新址));
+    槽.描述 &= 0x0000FFFFFFFF0F0Full;  // keeps kind, field count and bits 16-47
+}
+
+// Phase 2: the roots, in registration order, then the frame stack up to the scanned top.
+void 疏散根(棠符值* 栈顶) {
+    for (uint64_t i = 0; i < 垃圾回收根数量; i++) 疏散(*垃圾回收根[i]);
+    for (棠符值* p = 棠符栈开始; p < 栈顶; p++) 疏散(*p);
+}
+
+// Phase 3: the Cheney scan. Text bodies are bytes, not values, so they are skipped whole.
+void 扫描新堆() {
+    棠符值* s = 新堆;
+    while (s < 新堆分配指针) {
+        if (是(*s, 种类::字节串头)) {
+            s += 文本块槽数(计数之(*s) - 1);
+        } else {
+            疏散(*s);
+            s++;
+        }
+    }
+}
+
+uint64_t 常规新堆大小() {
+    uint64_t 大小 = 应扩展堆 ? 2 * 堆大小() : 堆大小();
+    应扩展堆 = false;
+    return 大小 < 最大堆大小 ? 大小 : 最大堆大小;
+}
+
+// One whole collection into a to-space of the given size; the frame stack is scanned up to
+// 棠符_栈指针, which the caller has set to the end of the live range.
+void 回收(uint64_t 新大小) {
+    垃圾回收次数++;
+    if (垃圾回收调试标记) {
+        std::fprintf(stderr, "第 %llu 次垃圾回收，当前堆偏移 %td。", (unsigned long long)垃圾回收次数,
+                     棠符_当前分配指针 - 当前堆);
+        std::fflush(stderr);
+    }
+    新堆 = static_cast<棠符值*>(std::calloc(新大小, sizeof(棠符值)));
+    if (!新堆) 报错并中止("无法分配新的主堆");
+    新堆结束 = 新堆 + 新大小;
+    新堆分配指针 = 新堆;
+    疏散根(棠符_栈指针);
+    扫描新堆();
+    ptrdiff_t 存活 = 新堆分配指针 - 新堆;
+    ptrdiff_t 原用 = 棠符_当前分配指针 - 当前堆;
+    // The closing trace line names the old heap, so it is written just before that is freed.
+    if (垃圾回收调试标记) {
+        std::fprintf(stderr, "垃圾回收完成：%td 个存活槽位，原共 %td 个槽位（每槽十六字节）。", 存活, 原用);
+        std::fprintf(stderr, "新堆 %p 至 %p，大小 %llu；旧堆 %p 至 %p，大小 %llu。\n", (void*)新堆,
+                     (void*)新堆结束, (unsigned long long)新大小, (void*)当前堆, (void*)当前堆结束,
+                     (unsigned long long)堆大小());
+        std::fflush(stderr);
+    }
+    std::free(当前堆);
+    设为当前堆(新堆, 新大小, 新堆分配指针);
+    新堆 = 新堆结束 = nullptr;
+    if (double(存活) / double(新大小) > 0.45) 应扩展堆 = true;
+    if (棠符_回收后检查) 棠符_回收后检查();
+}
+
+// What every collection checks first, with the callee frame stored.
+void 回收前检查(棠符值* 帧) {
+    棠符_栈指针 = 帧;
+    if (棠符_当前分配指针 > 当前堆结束) 堆空间已用尽();
+    if (帧 >= 棠符栈垃圾回收阈值) 报错并中止("棠符栈已溢出，请增大栈空间后重试");
+}
+
+}  // namespace
+
+[[noreturn]] void 堆空间已用尽() {
+    std::fprintf(stderr,
+                 "[运行时栈] 堆空间已经用尽，且当前尚不能执行垃圾回收。\n"
+                 "堆开始 %p，堆结束 %p，垃圾回收阈值 %p，分配指针 %p\n"
+                 "堆大小 %td，堆偏移 %td，回收点大小 %td\n",
+                 (void*)当前堆, (void*)当前堆结束, (void*)棠符_当前堆垃圾回收阈值,
+                 (void*)棠符_当前分配指针, 当前堆结束 - 当前堆, 棠符_当前分配指针 - 当前堆,
+                 棠符_当前堆垃圾回收阈值 - 当前堆);
+    报错并中止("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生");
+}
+
+棠符值 棠符_函数调用前垃圾回收(棠符值* 被调帧, uint64_t 存活槽数) {
+    回收前检查(被调帧);
+    棠符_栈指针 = 被调帧 + 存活槽数;
+    回收(常规新堆大小());
+    棠符_栈指针 = 被调帧;
+    return 空值;
+}
+
+void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数) {
+    if (槽数 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) return;
+    回收前检查(帧);
+    棠符_栈指针 = 帧 + 存活槽数;
+    // Sized so that even if everything in use survives, the room is there.
+    uint64_t 在用 = uint64_t(棠符_当前分配指针 - 当前堆);
+    uint64_t 大小 = 常规新堆大小();
+    if (大小 < 在用 + 槽数) 大小 = 在用 + 槽数 < 最大堆大小 ? 在用 + 槽数 : 最大堆大小;
+    回收(大小);
+    if (槽数 > uint64_t(当前堆结束 - 棠符_当前分配指针)) {
+        uint64_t 存活 = uint64_t(棠符_当前分配指针 - 当前堆);
+        if (存活 + 槽数 > 最大堆大小) 堆空间已用尽();
+        回收(存活 + 槽数);
+    }
+    棠符_栈指针 = 帧;
+}
+
+棠符值* 棠符_登记垃圾回收根(棠符值* 槽) {
+    if (垃圾回收根数量 >= 垃圾回收根上限) 报错并中止("垃圾回收根数量超过上限");
+    垃圾回收根[垃圾回收根数量++] = 槽;
+    return 槽;
+}
+
+bool 创建主堆(uint64_t 槽数) {
+    棠符值* 开始 = static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    if (!开始) return false;
+    设为当前堆(开始, 槽数, 开始);
+    return true;
+}

@@ -1,0 +1,67 @@
+// The heap of 16-byte slots, bump allocation, the root table and the copying collector.
+//
+// Invariants: memory above the allocation pointer reads as null (every heap is zero-filled
+// when created); heap objects have no header except texts; a primitive never collects, so
+// the values it is given stay where they are for the whole call. Collections start only at
+// a call (or a safe point, or a request for room) made with the current frame stored.
+#pragma once
+#include "运行时支持库/原生/值.h"
+
+#include <cstddef>
+
+extern 棠符值* 棠符_当前分配指针;
+extern 棠符值* 棠符_当前堆垃圾回收阈值;
+extern 棠符值* 当前堆;
+extern 棠符值* 当前堆结束;
+extern 棠符值* 新堆;
+extern 棠符值* 新堆结束;
+extern bool 应扩展堆;
+extern bool 垃圾回收调试标记;
+extern uint64_t 垃圾回收次数;
+constexpr uint64_t 垃圾回收根上限 = 65536;
+extern 棠符值* 垃圾回收根[垃圾回收根上限];
+extern uint64_t 垃圾回收根数量;
+extern 棠符值* 棠符_栈指针;
+extern 棠符值* 棠符栈开始;
+extern 棠符值* 棠符栈结束;
+extern 棠符值* 棠符栈垃圾回收阈值;
+extern uint64_t 初始堆大小值;
+extern uint64_t 最大堆大小;
+
+constexpr uint64_t 默认初始堆大小 = 0x1000000;  // slots: 256 MiB
+constexpr uint64_t 默认最大堆大小 = 0x80000000;  // slots: 32 GiB
+
+// Stops the run with the heap-exhausted report; nothing is written past the heap.
+[[noreturn]] void 堆空间已用尽();
+
+// n fresh slots at the allocation pointer. The heap-end compare is the only check.
+inline 棠符值* 分配槽位(uint64_t n) {
+    if (n > uint64_t(当前堆结束 - 棠符_当前分配指针)) [[unlikely]]
+        堆空间已用尽();
+    棠符值* p = 棠符_当前分配指针;
+    棠符_当前分配指针 = p + n;
+    return p;
+}
+
+// Collects, scanning the frame stack from its base up to callee frame + live slot count.
+棠符值 棠符_函数调用前垃圾回收(棠符值* 被调帧, uint64_t 存活槽数);
+棠符值* 棠符_登记垃圾回收根(棠符值* 槽);
+
+// The one collector check: calls, tail calls and safe points all pass through it.
+inline void 棠符_回收检查(棠符值* 帧, uint64_t 存活槽数) {
+    if (棠符_当前分配指针 > 棠符_当前堆垃圾回收阈值) [[unlikely]]
+        棠符_函数调用前垃圾回收(帧, 存活槽数);
+}
+
+// Makes room for n slots above the allocation pointer before a primitive whose result grows
+// with its input: collects, growing the to-space as far as needed up to the maximum heap.
+// Everything live must be in frame slots below frame + live slot count, or in roots.
+void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数);
+
+// Creates the first heap; false when it cannot be allocated.
+bool 创建主堆(uint64_t 槽数);
+
+// Test builds: a check run after every collection, and the stress mode in which every
+// collector check collects (the threshold sits at the heap start).
+extern void (*棠符_回收后检查)();
+extern bool 棠符_回收压力模式;
