@@ -10,7 +10,6 @@ int main(int 参数数量, char** 参数值) {
     testing::InitGoogleTest(&参数数量, 参数值);
     const char* 压力 = std::getenv("QZ_TEST_GC_STRESS");
     棠符_回收压力模式 = 压力 && std::strcmp(压力, "1") == 0;
-    // Small heaps keep the stress run's every-call collections cheap.
-    重启运行时(压力测试中() ? 设置_兆(2) : 启动设置{});
+    重启运行时();
     return RUN_ALL_TESTS();
 }

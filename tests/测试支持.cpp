@@ -130,6 +130,9 @@ pid_t 分叉(std::string& 出, std::string& 错, const std::string& 标准输入
 
 bool 压力测试中() { return 棠符_回收压力模式; }
 
+// Small heaps keep the stress run's every-call collections cheap.
+启动设置 测试默认设置() { return 压力测试中() ? 设置_兆(2) : 启动设置{}; }
+
 启动设置 设置_兆(uint64_t 初始堆兆, uint64_t 最大堆兆, uint64_t 栈单位) {
     启动设置 s;
     s.初始堆大小 = 初始堆兆 * 65536;
