@@ -4,19 +4,15 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
 #include "运行时支持库/原生/代码层.h"
 
 棠符值 当前异常处理器;
-
-namespace {
-
 棠符值* 续延异常表;
 uint64_t 续延异常表大小;
 uint64_t 上个续延异常编号;
-// Numbers of the live entries, ascending: a later entry is always nested in an earlier one.
 std::vector<uint64_t> 活动续延;
+
+namespace {
 
 [[noreturn]] void 续延编号错误(const char* 格式, uint64_t 编号) {
     char 消息[128];

@@ -2,7 +2,14 @@
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+#include <vector>
+
 extern 棠符值 当前异常处理器;
+extern 棠符值* 续延异常表;
+extern uint64_t 续延异常表大小;
+extern uint64_t 上个续延异常编号;
+// Numbers of the live entries, ascending: a later entry is always nested in an earlier one.
+extern std::vector<uint64_t> 活动续延;
 
 棠符值 棠符_获取当前异常处理器();
 棠符值 棠符_设置当前异常处理器(棠符值 处理器);

@@ -1,0 +1,191 @@
+// The heap, the copying collector, growth, roots, room and their stops.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "测试支持.h"
+
+namespace {
+
+棠符值 根[4];
+
+// Heap sizes here are exact slot counts; the stress mode would move the threshold.
+class 堆测试 : public testing::Test {
+  protected:
+    void 重启(uint64_t 堆槽, uint64_t 最大槽 = 默认最大堆大小) {
+        启动设置 s;
+        s.初始堆大小 = 堆槽;
+        s.最大堆大小 = 最大槽;
+        s.栈大小 = 1 << 20;
+        重启运行时(s, 0);
+        for (棠符值& r : 根) 登记定义(r, 空值);
+    }
+    void SetUp() override {
+        压力 = 棠符_回收压力模式;
+        棠符_回收压力模式 = false;
+    }
+    void TearDown() override {
+        棠符_回收压力模式 = 压力;
+        重启运行时();
+    }
+    static void 回收() { 棠符_函数调用前垃圾回收(棠符栈开始, 0); }
+    static uint64_t 存活() { return uint64_t(棠符_当前分配指针 - 当前堆); }
+    static uint64_t 大小() { return uint64_t(当前堆结束 - 当前堆); }
+    // A tuple of n slots holding 0 .. n-1.
+    static 棠符值 数元组(uint64_t n) {
+        棠符值* p = 分配槽位(n);
+        for (uint64_t i = 0; i < n; i++) p[i] = 整数值(int64_t(i));
+        return 元组值(p, n);
+    }
+    bool 压力 = false;
+};
+
+}  // namespace
+
+TEST_F(堆测试, 阈值取整) {
+    for (auto [槽, 阈] : {std::pair<uint64_t, int64_t>{1000, 900}, {1001, 900}, {1010, 909}}) {
+        重启(槽);
+        EXPECT_EQ(棠符_当前堆垃圾回收阈值 - 当前堆, 阈) << 槽;
+    }
+}
+
+TEST_F(堆测试, 初始堆不超过最大堆) {
+    重启(5000, 3000);
+    EXPECT_EQ(大小(), 3000u);
+}
+
+// The handler closure is the one live slot besides the test's own data.
+TEST_F(堆测试, 百分之四十五增长规则) {
+    重启(1000);
+    根[0] = 数元组(449);
+    回收();
+    EXPECT_EQ(存活(), 450u);
+    EXPECT_FALSE(应扩展堆);
+    根[0] = 数元组(450);
+    回收();
+    EXPECT_EQ(存活(), 451u);
+    EXPECT_TRUE(应扩展堆);
+    回收();
+    EXPECT_EQ(大小(), 2000u);
+    EXPECT_FALSE(应扩展堆);
+
+    重启(1000, 1500);
+    根[0] = 数元组(450);
+    回收();
+    回收();
+    EXPECT_EQ(大小(), 1500u);
+}
+
+TEST_F(堆测试, 共享对象只复制一次且内容不变) {
+    重启(1000);
+    根[0] = 数元组(10);
+    根[1] = 新元组(根[0], 根[0], 新文本("共享"));
+    根[2] = 根[0];
+    回收();
+    EXPECT_EQ(根[0].载荷, 根[2].载荷);
+    EXPECT_EQ(元组项(根[1], 0).载荷, 根[0].载荷);
+    EXPECT_EQ(存活(), 1u + 10 + 3 + 2);
+    for (uint64_t i = 0; i < 10; i++) EXPECT_EQ(整数之(元组项(根[0], i)), int64_t(i));
+    EXPECT_EQ(文本(元组项(根[1], 2)), "共享");
+}
+
+TEST_F(堆测试, 内部指针按自身大小复制) {
+    重启(1000);
+    棠符值 块 = 数元组(3);
+    根[0] = 元组值(元组槽(块) + 1, 1);  // only the middle slot is referred to
+    回收();
+    EXPECT_EQ(存活(), 2u);
+    EXPECT_EQ(整数之(元组项(根[0], 0)), 1);
+}
+
+TEST_F(堆测试, 构造值与栈槽) {
+    重启(1000);
+    棠符栈开始[0] = 构造值(3, 新文本("甲"), 整数值(4));
+    棠符栈开始[1] = 无字段构造值(2);
+    棠符_函数调用前垃圾回收(棠符栈开始, 2);
+    EXPECT_EQ(棠符栈开始[0].描述, 描述符(种类::构造器, 3, 2));
+    EXPECT_EQ(文本(字段(棠符栈开始[0], 0)), "甲");
+    EXPECT_EQ(整数之(字段(棠符栈开始[0], 1)), 4);
+    EXPECT_EQ(棠符栈开始[1].描述, 0x2000Du);
+    // Slots above the scanned range are not roots.
+    棠符栈开始[2] = 数元组(5);
+    棠符_函数调用前垃圾回收(棠符栈开始, 2);
+    EXPECT_EQ(存活(), 1u + 2 + 2);
+}
+
+TEST_F(堆测试, 预留空间按需扩展) {
+    重启(1000);
+    根[0] = 数元组(800);
+    棠符_预留空间(棠符栈开始, 0, 50000);
+    EXPECT_GE(uint64_t(当前堆结束 - 棠符_当前分配指针), 50000u);
+    EXPECT_EQ(整数之(元组项(根[0], 799)), 799);
+    uint64_t 次数 = 垃圾回收次数;
+    棠符_预留空间(棠符栈开始, 0, 10);  // already there: no collection
+    EXPECT_EQ(垃圾回收次数, 次数);
+}
+
+TEST_F(堆测试, 调试跟踪一行) {
+    重启(1000);
+    子进程结果 r = 在子进程中运行([] {
+        垃圾回收调试标记 = true;
+        回收();
+    });
+    std::regex 行("第 1 次垃圾回收，当前堆偏移 1。垃圾回收完成：1 个存活槽位，原共 1 个槽位（每槽十六字节）。"
+                 "新堆 0x[0-9a-f]+ 至 0x[0-9a-f]+，大小 1000；旧堆 0x[0-9a-f]+ 至 0x[0-9a-f]+，大小 1000。\n");
+    EXPECT_TRUE(std::regex_match(r.标准错误, 行)) << r.标准错误;
+}
+
+TEST_F(堆测试, 调试标记只认一) {
+    for (auto [值, 开] : {std::pair<const char*, bool>{"1", true}, {"11", false}, {"0", false}, {nullptr, false}}) {
+        子进程结果 r = 在子进程中运行([&] {
+            if (值) setenv("QZ_GC_DEBUG_FLAG", 值, 1);
+            else unsetenv("QZ_GC_DEBUG_FLAG");
+            std::exit(读取启动设置().调试 ? 3 : 4);
+        });
+        EXPECT_EQ(r.退出码, 开 ? 3 : 4) << (值 ? 值 : "unset");
+    }
+}
+
+TEST_F(堆测试, 致命停止) {
+    const std::string 用尽 = "主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n";
+    std::regex 报告("\\[运行时栈\\] 堆空间已经用尽，且当前尚不能执行垃圾回收。\n"
+                    "堆开始 0x[0-9a-f]+，堆结束 0x[0-9a-f]+，垃圾回收阈值 0x[0-9a-f]+，分配指针 0x[0-9a-f]+\n"
+                    "堆大小 1000，堆偏移 1，回收点大小 900\n");
+    struct 例 {
+        const char* 名;
+        std::function<void()> 做;
+        std::string 末行;
+        bool 有报告;
+    } 例子[] = {
+        {"分配超出堆", [] { 分配槽位(1000); }, 用尽, true},
+        {"预留超出最大堆", [] { 棠符_预留空间(棠符栈开始, 0, 5000); }, 用尽, true},
+        {"栈到八成", [] { 棠符_函数调用前垃圾回收(棠符栈开始 + (1 << 20) * 8 / 10, 0); },
+         "棠符栈已溢出，请增大栈空间后重试\n", false},
+        {"根表已满",
+         [] {
+             while (垃圾回收根数量 < 垃圾回收根上限) 棠符_登记垃圾回收根(&根[0]);  // the 65536th succeeds
+             棠符_登记垃圾回收根(&根[0]);
+         },
+         "垃圾回收根数量超过上限\n", false},
+        // A header that claims more slots than the to-space has.
+        {"对象头不正确",
+         [] {
+             根[0] = 元组值(当前堆 + 1, 4000);
+             回收();
+         },
+         "垃圾回收期间新堆空间不足：新堆大小 1000，堆偏移 1，请求后偏移 4001，请求大小 4000\n"
+         "垃圾回收器未为新堆预留足够空间，或对象头标记不正确\n",
+         false},
+    };
+    重启(1000, 1000);
+    for (const auto& e : 例子) {
+        子进程结果 r = 在子进程中运行(e.做);
+        EXPECT_EQ(r.退出码, 1) << e.名;
+        ASSERT_GE(r.标准错误.size(), e.末行.size()) << e.名;
+        std::string 尾 = r.标准错误.substr(r.标准错误.size() - e.末行.size());
+        EXPECT_EQ(尾, e.末行) << e.名;
+        std::string 前 = r.标准错误.substr(0, r.标准错误.size() - e.末行.size());
+        if (e.有报告) EXPECT_TRUE(std::regex_match(前, 报告)) << 前;
+        else EXPECT_EQ(前, "") << e.名;
+    }
+}
