@@ -126,27 +126,30 @@ struct stat 查看或中止(棠符值 路径, const char* 路径行, const char*
     return 状态;
 }
 
+// One level: an existing folder is accepted, anything else in the way is not a folder.
+int 创建一层文件夹(const char* 路径) {
+    if (mkdir(路径, 0777) == 0) return 0;
+    if (errno != EEXIST) return -1;
+    struct stat 状态;
+    if (stat(路径, &状态) == 0 && S_ISDIR(状态.st_mode)) return 0;
+    errno = ENOTDIR;
+    return -1;
+}
+
 }  // namespace
 
 int 递归创建文件夹(const char* 路径) {
     char* 副本 = strdup(路径);
     if (!副本) return -1;
+    size_t 长度 = std::strlen(副本);
     int 结果 = 0;
     // From the second byte: a leading "/" names the root, which is never created.
-    for (char* p = 副本 + (副本[0] != '\0');; p++) {
-        char 原字节 = *p;
-        if (原字节 != '/' && 原字节 != '\0') continue;
-        *p = '\0';
-        struct stat 状态;
-        if (副本[0] != '\0' && mkdir(副本, 0777) != 0) {
-            if (errno != EEXIST) 结果 = -1;
-            else if (stat(副本, &状态) != 0 || !S_ISDIR(状态.st_mode)) {
-                errno = ENOTDIR;
-                结果 = -1;
-            }
-        }
-        *p = 原字节;
-        if (结果 != 0 || 原字节 == '\0') break;
+    for (size_t i = 1; 结果 == 0 && i <= 长度; i++) {
+        if (副本[i] != '/' && 副本[i] != '\0') continue;
+        char 原字节 = 副本[i];
+        副本[i] = '\0';
+        结果 = 创建一层文件夹(副本);
+        副本[i] = 原字节;
     }
     int 错误号 = errno;
     std::free(副本);
