@@ -1,0 +1,294 @@
+// File and folder primitives: whole-file reads and writes, folder listing, path tests.
+#include "运行时支持库/原生/文件.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "运行时支持库/原生/代码层.h"
+
+namespace {
+
+// The two-line stop: the path line (its format ends in a line feed), then the message.
+[[noreturn]] void 路径报错并中止(const char* 格式, const char* 路径, const char* 消息) {
+    std::fprintf(stderr, 格式, 路径);
+    报错并中止(消息);
+}
+
+[[noreturn]] void 关闭后中止(std::FILE* 文件, const char* 消息) {
+    std::fclose(文件);
+    报错并中止(消息);
+}
+
+// Opens a file for a whole read. A folder counts as a failed open: on this platform it opens,
+// and its end position says nothing about a size that could be read.
+std::FILE* 打开读取(const char* 路径, const char* 消息) {
+    std::FILE* 文件 = std::fopen(路径, "rb");
+    struct stat 状态;
+    if (文件 && fstat(fileno(文件), &状态) == 0 && S_ISDIR(状态.st_mode)) {
+        std::fclose(文件);
+        文件 = nullptr;
+    }
+    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径, 消息);
+    return 文件;
+}
+
+// The messages of one write primitive; a null path line means none is printed.
+struct 写入消息 {
+    const char* 复制失败;
+    const char* 失败;
+    const char* 关闭失败行;
+    const char* 关闭失败;
+};
+
+constexpr 写入消息 文本写入消息{"写入文件失败", "写入文件失败", "无法写入文件：%s\n", "写入文件失败"};
+constexpr 写入消息 字节串写入消息{"写入文件字节串时无法复制文件名", "写入文件字节串失败", nullptr, "关闭已写入文件失败"};
+
+void 创建上级文件夹(const char* 路径, const 写入消息& 消息) {
+    char* 副本 = strdup(路径);
+    if (!副本) 报错并中止(消息.复制失败);
+    char* 末斜杠 = std::strrchr(副本, '/');
+    if (末斜杠) {
+        *末斜杠 = '\0';
+        if (递归创建文件夹(副本) != 0) 路径报错并中止("无法递归创建文件夹：%s\n", 路径, "创建文件夹失败");
+    }
+    std::free(副本);
+}
+
+// Replaces the file by every byte given, NUL bytes included, creating missing parent folders.
+// A failed write or close stops the run: the file would not hold what was asked.
+void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消息) {
+    const char* 路径 = 棠符值转字符串(路径值);
+    const char* 字节 = 文本字节(内容);
+    uint64_t 长度 = 文本长度(内容);
+    创建上级文件夹(路径, 消息);
+    std::FILE* 文件 = std::fopen(路径, "wb");
+    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径, 消息.失败);
+    for (uint64_t 已写 = 0; 已写 < 长度;) {
+        size_t n = std::fwrite(字节 + 已写, 1, 长度 - 已写, 文件);
+        if (n == 0) {
+            std::fclose(文件);
+            路径报错并中止("无法写入文件：%s\n", 路径, 消息.失败);
+        }
+        已写 += n;
+    }
+    if (std::fclose(文件) != 0) {
+        if (消息.关闭失败行) std::fprintf(stderr, 消息.关闭失败行, 路径);
+        报错并中止(消息.关闭失败);
+    }
+}
+
+// The table of names read so far, grown by doubling up to the largest tuple count.
+struct 条目表 {
+    棠符值* 项;
+    uint64_t 数量, 容量;
+};
+
+constexpr uint64_t 最大条目数 = 0xFFFFFFFFu;
+
+void 加入条目(条目表& 表, DIR* 文件夹, 棠符值 名字) {
+    if (表.数量 == 表.容量) {
+        if (表.容量 == 最大条目数) {
+            closedir(文件夹);
+            报错并中止("目录条目过多");
+        }
+        uint64_t 新容量 = 表.容量 > 最大条目数 / 2 ? 最大条目数 : 2 * 表.容量;
+        auto* 新项 = static_cast<棠符值*>(std::realloc(表.项, 新容量 * sizeof(棠符值)));
+        if (!新项) {
+            closedir(文件夹);
+            报错并中止("无法扩展目录条目");
+        }
+        表.项 = 新项;
+        表.容量 = 新容量;
+    }
+    表.项[表.数量++] = 名字;
+}
+
+// The runtime array of the names, in read order.
+棠符值 条目数组(const 条目表& 表) {
+    if (表.数量 == 0) return 新元组(元组值(nullptr, 0), 整数值(0));
+    棠符值* 槽 = 分配槽位(表.数量);
+    std::memcpy(槽, 表.项, 表.数量 * sizeof(棠符值));
+    return 新元组(元组值(槽, 表.数量), 整数值(int64_t(表.数量)));
+}
+
+bool 查看(棠符值 路径, struct stat& 状态) { return stat(棠符值转字符串(路径), &状态) == 0; }
+
+// stat of the path, or the two-line stop.
+struct stat 查看或中止(棠符值 路径, const char* 路径行, const char* 消息) {
+    struct stat 状态;
+    if (!查看(路径, 状态)) 路径报错并中止(路径行, 棠符值转字符串(路径), 消息);
+    return 状态;
+}
+
+// One level: an existing folder is accepted, anything else in the way is not a folder.
+int 创建一层文件夹(const char* 路径) {
+    if (mkdir(路径, 0777) == 0) return 0;
+    if (errno != EEXIST) return -1;
+    struct stat 状态;
+    if (stat(路径, &状态) == 0 && S_ISDIR(状态.st_mode)) return 0;
+    errno = ENOTDIR;
+    return -1;
+}
+
+}  // namespace
+
+int 递归创建文件夹(const char* 路径) {
+    char* 副本 = strdup(路径);
+    if (!副本) return -1;
+    size_t 长度 = std::strlen(副本);
+    int 结果 = 0;
+    // From the second byte: a leading "/" names the root, which is never created.
+    for (size_t i = 1; 结果 == 0 && i <= 长度; i++) {
+        if (副本[i] != '/' && 副本[i] != '\0') continue;
+        char 原字节 = 副本[i];
+        副本[i] = '\0';
+        结果 = 创建一层文件夹(副本);
+        副本[i] = 原字节;
+    }
+    int 错误号 = errno;
+    std::free(副本);
+    errno = 错误号;
+    return 结果;
+}
+
+uint64_t 读取文件所需槽数(棠符值 路径) {
+    struct stat 状态;
+    if (!查看(路径, 状态) || !S_ISREG(状态.st_mode) || uint64_t(状态.st_size) > 最大字节串长度)
+        return 文本块槽数(0);
+    return 文本块槽数(uint64_t(状态.st_size));
+}
+
+棠符值 棠符_同步读取文件(棠符值 路径值) {
+    std::FILE* 文件 = 打开读取(棠符值转字符串(路径值), "读取文件失败");
+    if (std::fseek(文件, 0, SEEK_END) != 0) 关闭后中止(文件, "读取文件失败");
+    long 大小 = std::ftell(文件);
+    if (大小 < 0) 关闭后中止(文件, "读取文件失败");
+    // Checked before the buffer: a longer result could never become a text.
+    if (uint64_t(大小) > 最大字节串长度) 关闭后中止(文件, "字节串长度超过运行时上限");
+    std::rewind(文件);
+    char* 缓冲 = static_cast<char*>(std::malloc(size_t(大小) + 1));
+    if (!缓冲) 关闭后中止(文件, "读取文件时无法分配内存");
+    // A file that shrank since its size was taken gives what is left.
+    size_t 长度 = std::fread(缓冲, 1, size_t(大小), 文件);
+    if (std::ferror(文件)) 关闭后中止(文件, "读取文件失败");
+    std::fclose(文件);
+    棠符值 文本 = 新堆字节串(缓冲, 长度);
+    std::free(缓冲);
+    return 文本;
+}
+
+棠符值 棠符_同步读取文件字节串(棠符值 路径值) {
+    std::FILE* 文件 = 打开读取(棠符值转字符串(路径值), "读取文件字节串失败");
+    if (std::fseek(文件, 0, SEEK_END) != 0) 关闭后中止(文件, "读取文件字节串时无法确定文件大小");
+    long 位置 = std::ftell(文件);
+    if (位置 < 0 || uint64_t(位置) > 0xFFFFFFFFu) 关闭后中止(文件, "文件过大，无法读入字节串");
+    if (std::fseek(文件, 0, SEEK_SET) != 0) 关闭后中止(文件, "读取文件字节串时无法回到文件开头");
+    uint64_t 大小 = uint64_t(位置);
+    棠符值 字节串 = 预留堆字节串(大小);
+    char* 字节 = 文本字节(字节串);
+    for (uint64_t 已读 = 0; 已读 < 大小;) {
+        size_t n = std::fread(字节 + 已读, 1, 大小 - 已读, 文件);
+        if (n == 0) 关闭后中止(文件, "读取文件字节串时未能读完整个文件");
+        已读 += n;
+    }
+    if (std::fclose(文件) != 0) 报错并中止("关闭已读取文件失败");
+    return 字节串;
+}
+
+棠符值 棠符_同步写入文件(棠符值 路径, 棠符值 文本) {
+    写入全部(路径, 文本, 文本写入消息);
+    return 空值;
+}
+
+棠符值 棠符_同步写入文件字节串(棠符值 路径, 棠符值 字节串) {
+    写入全部(路径, 字节串, 字节串写入消息);
+    return 空值;
+}
+
+棠符值 棠符_同步删除文件(棠符值 路径值) {
+    const char* 路径 = 棠符值转字符串(路径值);
+    if (std::remove(路径) != 0) 路径报错并中止("无法删除文件：%s\n", 路径, "删除文件失败");
+    return 空值;
+}
+
+棠符值 棠符_同步列出文件夹(棠符值 路径值) {
+    const char* 路径 = 棠符值转字符串(路径值);
+    DIR* 文件夹 = opendir(路径);
+    if (!文件夹) {
+        std::fprintf(stderr, "无法打开文件夹：%s\n", 路径);
+        std::fflush(stderr);
+        报错并中止("无法读取文件夹");
+    }
+    条目表 表{static_cast<棠符值*>(std::malloc(32 * sizeof(棠符值))), 0, 32};
+    if (!表.项) {
+        closedir(文件夹);
+        报错并中止("无法分配目录条目");
+    }
+    for (;;) {
+        errno = 0;
+        dirent* 条目 = readdir(文件夹);
+        if (!条目) break;
+        加入条目(表, 文件夹, 新堆字节串(条目->d_name, std::strlen(条目->d_name)));
+    }
+    int 错误号 = errno;
+    closedir(文件夹);
+    if (错误号 != 0) 报错并中止("读取目录条目失败");
+    棠符值 数组 = 条目数组(表);
+    std::free(表.项);
+    return 数组;
+}
+
+棠符值 棠符_路径是文件夹(棠符值 路径) {
+    return 爻值(S_ISDIR(查看或中止(路径, "无法读取路径状态：%s\n", "判断路径是否为文件夹失败").st_mode));
+}
+
+棠符值 棠符_路径是普通文件(棠符值 路径) {
+    return 爻值(S_ISREG(查看或中止(路径, "无法读取路径状态：%s\n", "判断路径是否为普通文件失败").st_mode));
+}
+
+棠符值 棠符_路径存在(棠符值 路径) {
+    struct stat 状态;
+    return 爻值(查看(路径, 状态));
+}
+
+棠符值 棠符_路径为符号链接(棠符值 路径) {
+    struct stat 状态;
+    if (lstat(棠符值转字符串(路径), &状态) == 0) return 爻值(S_ISLNK(状态.st_mode));
+    if (errno == ENOENT) return 爻值(false);
+    报错并中止("无法检查路径的符号链接状态");
+}
+
+棠符值 棠符_获取文件修改时间(棠符值 路径) {
+    return 整数值(int64_t(查看或中止(路径, "无法读取文件状态：%s\n", "获取文件修改时间失败").st_mtim.tv_sec));
+}
+
+棠符值 棠符_获取当前工作目录() {
+    constexpr size_t 缓冲大小 = 1024;
+    char* 缓冲 = static_cast<char*>(std::malloc(缓冲大小));
+    if (!缓冲) 报错并中止("无法为当前工作目录分配路径缓冲区");
+    if (!getcwd(缓冲, 缓冲大小)) 报错并中止("无法获取当前工作目录");
+    棠符值 目录 = 新堆字节串(缓冲, std::strlen(缓冲));
+    std::free(缓冲);
+    return 目录;
+}
+
+棠符值 棠符_切换当前工作目录(棠符值 路径) {
+    if (chdir(棠符值转字符串(路径)) == 0) return 新元组(整数值(0), 新堆字节串("", 0));
+    int 错误号 = errno;
+    const char* 说明 = std::strerror(错误号);
+    return 新元组(整数值(错误号), 新堆字节串(说明, std::strlen(说明)));
+}
+
+棠符值 棠符_取得真实路径(棠符值 路径) {
+    char* 真实路径 = realpath(棠符值转字符串(路径), nullptr);
+    if (!真实路径) 报错并中止("无法取得真实路径");
+    棠符值 结果 = 新堆字节串(真实路径, std::strlen(真实路径));
+    std::free(真实路径);
+    return 结果;
+}

@@ -1,0 +1,30 @@
+// File and folder primitives: each call opens, reads or writes, and closes; nothing outlives it.
+//
+// Paths go to the operating system as the bytes before their first NUL. Almost every failure
+// is a fatal stop: a line naming the path where there is one, then the stop message. Only the
+// existence test, the symbolic-link test (for a missing path) and the folder change report
+// failure as a value.
+#pragma once
+#include "运行时支持库/原生/值.h"
+
+棠符值 棠符_同步读取文件(棠符值 路径);
+棠符值 棠符_同步读取文件字节串(棠符值 路径);
+棠符值 棠符_同步写入文件(棠符值 路径, 棠符值 文本);
+棠符值 棠符_同步写入文件字节串(棠符值 路径, 棠符值 字节串);
+棠符值 棠符_同步删除文件(棠符值 路径);
+棠符值 棠符_同步列出文件夹(棠符值 路径);
+棠符值 棠符_路径是文件夹(棠符值 路径);
+棠符值 棠符_路径是普通文件(棠符值 路径);
+棠符值 棠符_路径存在(棠符值 路径);
+棠符值 棠符_路径为符号链接(棠符值 路径);
+棠符值 棠符_获取文件修改时间(棠符值 路径);
+棠符值 棠符_获取当前工作目录();
+棠符值 棠符_切换当前工作目录(棠符值 路径);
+棠符值 棠符_取得真实路径(棠符值 路径);
+
+// The heap slots that a read of the path will take, for the room asked before the read; a
+// path whose read will stop anyway (missing, not a regular file, too long) needs the least.
+uint64_t 读取文件所需槽数(棠符值 路径);
+
+// Creates every missing folder of a folder path, outermost first: 0, or -1 with errno set.
+int 递归创建文件夹(const char* 路径);
