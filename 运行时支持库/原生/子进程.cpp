@@ -65,23 +65,23 @@ int 移出标准流(int& 端) {
     return 0;
 }
 
+int 设为非阻塞(int 端) {
+    int 标志 = fcntl(端, F_GETFL);
+    return 标志 < 0 || fcntl(端, F_SETFL, 标志 | O_NONBLOCK) < 0 ? errno : 0;
+}
+
 // Both ends close-on-exec, the read end non-blocking; on failure both ends are -1.
 int 创建捕获管道(int 管道[2]) {
-    int 错误 = 0;
-    if (pipe2(管道, O_CLOEXEC) < 0) {
-        错误 = errno;
-        管道[0] = 管道[1] = -1;
-        return 错误;
-    }
-    if (!(错误 = 移出标准流(管道[0])) && !(错误 = 移出标准流(管道[1]))) {
-        int 标志 = fcntl(管道[0], F_GETFL);
-        if (标志 < 0 || fcntl(管道[0], F_SETFL, 标志 | O_NONBLOCK) < 0) 错误 = errno;
-    }
+    管道[0] = 管道[1] = -1;
+    int 错误 = pipe2(管道, O_CLOEXEC) < 0 ? errno : 0;
+    if (!错误) 错误 = 移出标准流(管道[0]);
+    if (!错误) 错误 = 移出标准流(管道[1]);
+    if (!错误) 错误 = 设为非阻塞(管道[0]);
     if (错误) 关闭管道(管道);
     return 错误;
 }
 
-// The write end onto the standard stream, then neither pipe end left open besides it.
+// The write end becomes the stream; the child keeps no other end of the pipe.
 int 接到标准流(posix_spawn_file_actions_t* 动作, const int 管道[2], int 流) {
     int 错误 = posix_spawn_file_actions_adddup2(动作, 管道[1], 流);
     if (!错误) 错误 = posix_spawn_file_actions_addclose(动作, 管道[0]);
@@ -166,7 +166,7 @@ struct 运行结果 {
 };
 运行结果 运行(棠符值 程序, 棠符值 参数数组, 流向 方式) {
     char** 表 = 参数向量(程序, 参数数组);
-    子进程 子;
+    子进程 子{};
     运行结果 r{派生进程(文本字节(程序), 表, 方式, 子), 0, 0};
     std::free(表);
     if (r.派生错误) 报告派生失败(程序, r.派生错误);
@@ -260,7 +260,7 @@ bool 试候选(const char* 目录, size_t 目录长, const char* 名字, 棠符�
 捕获输出 运行子进程并捕获输出(棠符值 程序, 棠符值 参数数组) {
     char** 表 = 参数向量(程序, 参数数组);
     输出缓冲 缓冲[2] = {新输出缓冲(), 新输出缓冲()};
-    子进程 子;
+    子进程 子{};
     int 派生错误 = 派生进程(文本字节(程序), 表, 流向::捕获, 子);
     std::free(表);
     if (派生错误) {
