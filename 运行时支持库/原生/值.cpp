@@ -8,12 +8,17 @@
 
 const char* 棠符值转字符串(棠符值 文本) { return 文本字节(文本); }
 
-棠符值 新堆字节串(const char* 字节, uint64_t 长度) {
+棠符值 预留堆字节串(uint64_t 长度) {
     if (长度 > 最大字节串长度) 报错并中止("字节串长度超过运行时上限");
-    棠符值* 头 = 分配槽位(文本块槽数(长度));
+    棠符值* 头 = 分配槽位(文本块槽数(长度));  // fresh heap memory is zero
     头[0] = {0, 描述符(种类::字节串头, 长度 + 1)};
-    if (长度) std::memcpy(头 + 1, 字节, 长度);  // the NUL and the padding are already zero
     return {uint64_t(reinterpret_cast<uintptr_t>(头)), 描述符(种类::堆字节串, 长度 + 1)};
+}
+
+棠符值 新堆字节串(const char* 字节, uint64_t 长度) {
+    棠符值 文本 = 预留堆字节串(长度);
+    if (长度) std::memcpy(文本字节(文本), 字节, 长度);  // the NUL and the padding stay zero
+    return 文本;
 }
 
 棠符值 复制字符串为棠符值(uint64_t 大小, const char* 字符串) {

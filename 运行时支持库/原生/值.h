@@ -122,6 +122,9 @@ const char* 棠符值转字符串(棠符值 文本);
 棠符值 复制字符串为棠符值(uint64_t 大小, const char* 字符串);
 // A new heap text holding the given bytes (the common builder of every text primitive).
 棠符值 新堆字节串(const char* 字节, uint64_t 长度);
+// A new heap text of the given length whose bytes are all zero, for a primitive that fills
+// it in place (文本字节 gives where).
+棠符值 预留堆字节串(uint64_t 长度);
 
 // The value dump of error reports, on standard error.
 void 打印棠符值(uint64_t 载荷, uint64_t 描述, int 深度);
