@@ -47,12 +47,32 @@ uint64_t 计数字符起点(const unsigned char* p, uint64_t n) {
     return 个数;
 }
 
+// The characters of a text of n > 0 bytes: offset 0 always starts one.
+uint64_t 字符个数(const unsigned char* p, uint64_t n) { return 1 + 计数字符起点(p + 1, n - 1); }
+
 // The end of the character that starts at the offset: the first byte, whatever it is, and
 // the continuation bytes after it.
 uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
     uint64_t 止 = 起 + 1;
     while (止 < n && 是续字节(p[止])) 止++;
     return 止;
+}
+
+// An array value's element count: the element tuple's own slot count bounds every walk; the
+// count beside it says the same.
+uint64_t 元素个数(棠符值 数组) {
+    uint64_t 个数 = 计数之(元组项(数组, 0));
+    assert(整数之(元组项(数组, 1)) == int64_t(个数) && "array count differs from its slots");
+    return 个数;
+}
+
+// The sum of the element lengths, or the first running total past the join limit: the walk
+// stops there, before the elements after it are looked at.
+uint64_t 元素总长(棠符值 数组) {
+    const 棠符值* 槽 = 元组槽(元组项(数组, 0));
+    uint64_t 总长 = 0;
+    for (uint64_t i = 0, 个数 = 元素个数(数组); i < 个数 && 总长 <= 拼接长度上限; i++) 总长 += 文本长度(槽[i]);
+    return 总长;
 }
 
 // ---- JSON string literals ------------------------------------------------------------------
@@ -257,7 +277,7 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
     uint64_t n = 文本长度(文本);
     if (n == 0) return 新元组(元组值(nullptr, 0), 整数值(0));
     const unsigned char* p = 无符号字节(文本);
-    uint64_t 个数 = 1 + 计数字符起点(p + 1, n - 1);
+    uint64_t 个数 = 字符个数(p, n);
     棠符值* 槽 = 分配槽位(个数);
     for (uint64_t i = 0, 起 = 0; i < 个数; i++) {
         uint64_t 止 = 字符结尾(p, n, 起);
@@ -269,17 +289,11 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 
 棠符值 棠符_字符串拼接(棠符值 甲, 棠符值 乙) { return 拼接两段(甲, 乙, "字符串拼接结果超过运行时长度上限"); }
 
-// The element tuple's own slot count bounds the walk; the count beside it says the same.
 棠符值 棠符_通字符拼接(棠符值 数组) {
-    棠符值 元素 = 元组项(数组, 0);
-    uint64_t 个数 = 计数之(元素);
-    assert(整数之(元组项(数组, 1)) == int64_t(个数) && "array count differs from its slots");
-    const 棠符值* 槽 = 元组槽(元素);
-    uint64_t 总长 = 0;
-    for (uint64_t i = 0; i < 个数; i++) {
-        总长 += 文本长度(槽[i]);
-        if (总长 > 拼接长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
-    }
+    uint64_t 个数 = 元素个数(数组);
+    const 棠符值* 槽 = 元组槽(元组项(数组, 0));
+    uint64_t 总长 = 元素总长(数组);
+    if (总长 > 拼接长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
     棠符值 结果 = 预留堆字节串(总长);
     char* 写处 = 文本字节(结果);
     for (uint64_t i = 0; i < 个数; i++) {
@@ -292,3 +306,17 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 
 棠符值 棠符_字符串转无调拼音(棠符值 文本) { return 拼写转棠符值(文本字节(文本), 拼写模式::全部字母); }
 棠符值 棠符_字符串转拼音首字母(棠符值 文本) { return 拼写转棠符值(文本字节(文本), 拼写模式::首字母); }
+
+// Every character takes its slot in the tuple and a text block of 1 + (k + 16) / 16 slots
+// for k bytes, so c characters of n bytes in all take at most 3c + n / 16 slots; the pair
+// takes 2 more.
+uint64_t 获取通字符所需槽数(棠符值 文本) {
+    uint64_t n = 文本长度(文本);
+    uint64_t 个数 = n ? 字符个数(无符号字节(文本), n) : 0;
+    return 3 * 个数 + n / 16 + 2;
+}
+
+uint64_t 通字符拼接所需槽数(棠符值 数组) {
+    uint64_t 总长 = 元素总长(数组);
+    return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0;
+}

@@ -36,3 +36,8 @@
 // is dropped and ends a run. The second keeps only the first letter or digit of each run.
 棠符值 棠符_字符串转无调拼音(棠符值 文本);
 棠符值 棠符_字符串转拼音首字母(棠符值 文本);
+
+// The most heap slots a split or an array join can take, for the room module code makes
+// before calling it; a join that will stop at the length limit needs none.
+uint64_t 获取通字符所需槽数(棠符值 文本);
+uint64_t 通字符拼接所需槽数(棠符值 数组);

@@ -205,6 +205,23 @@ TEST_F(文本原语, 拼接) {
     EXPECT_EQ(文本(棠符_通字符拼接(棠符_获取通字符(新文本(杂)))), 杂);
 }
 
+// The room that module code makes before a split or a join covers what the call takes.
+TEST_F(文本原语, 所需槽数是上界) {
+    for (const std::string& t : {std::string(""), std::string("a"), std::string(100, 'a'), std::string(33, '\x80'),
+                                 std::string("\xF0\x9F\x98\x80中a\xE4"), std::string(40, 'b') + std::string(17, '\xBF')}) {
+        SCOPED_TRACE(t);
+        棠符值 文 = 新文本(t);
+        棠符值* 前 = 棠符_当前分配指针;
+        棠符值 数组 = 棠符_获取通字符(文);
+        uint64_t 用去 = uint64_t(棠符_当前分配指针 - 前);
+        EXPECT_LE(用去, 获取通字符所需槽数(文));
+        前 = 棠符_当前分配指针;
+        棠符_通字符拼接(数组);
+        EXPECT_EQ(uint64_t(棠符_当前分配指针 - 前), 通字符拼接所需槽数(数组));
+    }
+    EXPECT_EQ(通字符拼接所需槽数(数组值({最长文本(), 棠符_文本("a")})), 0u);
+}
+
 TEST_F(文本原语, JSON字符串字面量) {
     struct 例 {
         std::string 文本;
