@@ -1,0 +1,322 @@
+// Text and byte-string primitives: measuring, comparing, cutting, joining and splitting texts.
+#include "运行时支持库/原生/文本.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "运行时支持库/原生/代码层.h"
+
+namespace {
+
+// A join whose total exceeds this stops with the join's own message; a total equal to it
+// is one past the text limit, which the text builder stops with its message.
+constexpr uint64_t 拼接长度上限 = 4294967295u;
+
+const unsigned char* 无符号字节(棠符值 文本) { return reinterpret_cast<const unsigned char*>(文本字节(文本)); }
+
+constexpr bool 是续字节(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Offset tests without mixing signed and unsigned: 0 <= i < n, and 0 <= i <= n.
+bool 序数在前(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) < n; }
+bool 序数不过(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) <= n; }
+
+棠符值 单字节文本(int64_t 字节) {
+    char c = char(uint8_t(字节));
+    return 新堆字节串(&c, 1);
+}
+
+棠符值 拼接两段(棠符值 甲, 棠符值 乙, const char* 超限消息) {
+    uint64_t 甲长 = 文本长度(甲), 乙长 = 文本长度(乙);
+    if (甲长 + 乙长 > 拼接长度上限) 报错并中止(超限消息);
+    棠符值 结果 = 预留堆字节串(甲长 + 乙长);
+    std::memcpy(文本字节(结果), 文本字节(甲), 甲长);
+    std::memcpy(文本字节(结果) + 甲长, 文本字节(乙), 乙长);
+    return 结果;
+}
+
+// Counts the bytes outside 0x80..0xBF. Whole blocks of 64 have a fixed trip count, so the
+// compiler turns them into vector compares; the tail goes one by one.
+uint64_t 计数字符起点(const unsigned char* p, uint64_t n) {
+    uint64_t 个数 = 0, i = 0;
+    for (; n - i >= 64; i += 64) {
+        unsigned 块内 = 0;
+        for (int j = 0; j < 64; j++) 块内 += !是续字节(p[i + j]);
+        个数 += 块内;
+    }
+    for (; i < n; i++) 个数 += !是续字节(p[i]);
+    return 个数;
+}
+
+// The characters of a text of n > 0 bytes: offset 0 always starts one.
+uint64_t 字符个数(const unsigned char* p, uint64_t n) { return 1 + 计数字符起点(p + 1, n - 1); }
+
+// The end of the character that starts at the offset: the first byte, whatever it is, and
+// the continuation bytes after it.
+uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
+    uint64_t 止 = 起 + 1;
+    while (止 < n && 是续字节(p[止])) 止++;
+    return 止;
+}
+
+// An array value's element count: the element tuple's own slot count bounds every walk; the
+// count beside it says the same.
+uint64_t 元素个数(棠符值 数组) {
+    uint64_t 个数 = 计数之(元组项(数组, 0));
+    assert(整数之(元组项(数组, 1)) == int64_t(个数) && "array count differs from its slots");
+    return 个数;
+}
+
+// The sum of the element lengths, or the first running total past the join limit: the walk
+// stops there, before the elements after it are looked at.
+uint64_t 元素总长(棠符值 数组) {
+    const 棠符值* 槽 = 元组槽(元组项(数组, 0));
+    uint64_t 总长 = 0;
+    for (uint64_t i = 0, 个数 = 元素个数(数组); i < 个数 && 总长 <= 拼接长度上限; i++) 总长 += 文本长度(槽[i]);
+    return 总长;
+}
+
+// ---- JSON string literals ------------------------------------------------------------------
+
+// The offset of the closing quote, searched from just after the opening one; a backslash
+// skips the byte after it. n when the text ends first.
+uint64_t 找闭合引号(const char* s, uint64_t n, uint64_t 起) {
+    for (uint64_t i = 起; i < n; i++) {
+        if (s[i] == '"') return i;
+        if (s[i] == '\\') i++;
+    }
+    return n;
+}
+
+// The byte that a backslash and the byte after it stand for; -1 for an escape not allowed.
+int 转义字节(char c) {
+    switch (c) {
+        case '"': return '"';
+        case '\\': return '\\';
+        case '/': return '/';
+        case 'b': return 0x08;
+        case 'f': return 0x0C;
+        case 'n': return 0x0A;
+        case 'r': return 0x0D;
+        case 't': return 0x09;
+        default: return -1;
+    }
+}
+
+// Decodes the n bytes between the quotes into 出, which has room for n; the decoded length,
+// or -1 at an escape not allowed. Every backslash here has a byte after it: the closing
+// quote was found by skipping escaped bytes.
+int64_t 解码JSON正文(const char* 正文, uint64_t n, char* 出) {
+    uint64_t 长 = 0;
+    for (uint64_t i = 0; i < n; i++) {
+        if (正文[i] != '\\') {
+            出[长++] = 正文[i];
+            continue;
+        }
+        int b = 转义字节(正文[++i]);
+        if (b < 0) return -1;
+        出[长++] = char(b);
+    }
+    return int64_t(长);
+}
+
+// ---- Transliteration -----------------------------------------------------------------------
+
+enum class 拼写模式 { 全部字母 = 0, 首字母 = 1 };
+
+constexpr bool 是阿斯基字母数字(unsigned char b) {
+    return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+constexpr char 小写(unsigned char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : char(b); }
+
+// The length that a byte of 0x80 or above gives the character it starts.
+constexpr uint64_t 多字节字符长度(unsigned char b) {
+    if (b >= 0xC0 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF7) return 4;
+    return 1;
+}
+
+// Without a transliteration service: non-ASCII characters are dropped whole (a character cut
+// short by the end of the input too) and end a run, as every other dropped byte does.
+uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写模式 模式, char* 出) {
+    uint64_t 长 = 0;
+    bool 在字母数字中 = false;
+    for (uint64_t i = 0; i < n;) {
+        unsigned char b = 入[i];
+        if (b >= 0x80) {
+            i += 多字节字符长度(b);  // past the end only when the text ends inside it
+            在字母数字中 = false;
+            continue;
+        }
+        bool 保留 = 是阿斯基字母数字(b);
+        if (保留 && (模式 == 拼写模式::全部字母 || !在字母数字中)) 出[长++] = 小写(b);
+        在字母数字中 = 保留;
+        i++;
+    }
+    return 长;
+}
+
+// The input is the text's bytes up to its first NUL.
+棠符值 拼写转棠符值(const char* 输入, 拼写模式 模式) {
+    uint64_t n = std::strlen(输入);
+    char* 出 = static_cast<char*>(std::malloc(n + 1));
+    if (!出) 报错并中止("无法为拉丁拼写分配内存");
+    uint64_t 长 = 过滤拉丁字母数字(reinterpret_cast<const unsigned char*>(输入), n, 模式, 出);
+    棠符值 结果 = 新堆字节串(出, 长);
+    std::free(出);
+    return 结果;
+}
+
+}  // namespace
+
+// ---- Byte strings --------------------------------------------------------------------------
+
+棠符值 棠符_字节串_空() { return 预留堆字节串(0); }
+
+棠符值 棠符_字节串_长度(棠符值 字节串) { return 整数值(int64_t(文本长度(字节串))); }
+
+棠符值 棠符_字节串_取字节(棠符值 字节串, 棠符值 序数) {
+    int64_t i = 整数之(序数);
+    uint64_t n = 文本长度(字节串);
+    if (!序数在前(i, n)) 报错并中止("字节串取字节：序数越界");
+    return 整数值(无符号字节(字节串)[i]);
+}
+
+棠符值 棠符_字节串_从字符串(棠符值 文本) {
+    棠符_断言种类(文本, 是文本(文本));
+    return 文本;
+}
+
+棠符值 棠符_字节串_单字节(棠符值 字节) {
+    int64_t b = 整数之(字节);
+    if (b < 0 || b > 255) 报错并中止("构造单字节串：字节必须在零至二百五十五之间");
+    return 单字节文本(b);
+}
+
+棠符值 棠符_字节串_拼接(棠符值 甲, 棠符值 乙) { return 拼接两段(甲, 乙, "拼接字节串：结果长度超过运行时上限"); }
+
+// ---- Texts ---------------------------------------------------------------------------------
+
+// C-string order: a NUL byte ends either text.
+棠符值 棠符_字符串按字节在前(棠符值 甲, 棠符值 乙) { return 爻值(std::strcmp(文本字节(甲), 文本字节(乙)) < 0); }
+
+// A linear-time search: the answer is the same as trying every start offset in turn.
+棠符值 棠符_是子字符串(棠符值 针, 棠符值 草堆) {
+    uint64_t 针长 = 文本长度(针);
+    return 爻值(针长 == 0 || memmem(文本字节(草堆), 文本长度(草堆), 文本字节(针), 针长) != nullptr);
+}
+
+棠符值 棠符_字符串相等(棠符值 甲, 棠符值 乙) {
+    uint64_t n = 文本长度(甲);
+    return 爻值(n == 文本长度(乙) && std::memcmp(文本字节(甲), 文本字节(乙), n) == 0);
+}
+
+棠符值 棠符_字符串字节长度(棠符值 文本) { return 棠符_字节串_长度(文本); }
+棠符值 棠符_字符串字节数组长度(棠符值 文本) { return 棠符_字节串_长度(文本); }
+棠符值 棠符_字符串获取字节数组(棠符值 文本) { return 棠符_字节串_从字符串(文本); }
+
+// The index equal to the length reads the terminating NUL.
+棠符值 棠符_字符转整数(棠符值 文本, 棠符值 序数) {
+    int64_t i = 整数之(序数);
+    if (!序数不过(i, 文本长度(文本))) 报错并中止("字符串取字节：序数越界");
+    return 整数值(无符号字节(文本)[i]);
+}
+
+棠符值 棠符_字节转字符串(棠符值 字节) {
+    int64_t b = 整数之(字节);
+    if (b < 1 || b > 255) 报错并中止("字节转字符串只接受一至二百五十五之间的整数");
+    return 单字节文本(b);
+}
+
+棠符值 棠符_子字符串从字节序数开始(棠符值 文本, 棠符值 序数) {
+    int64_t i = 整数之(序数);
+    uint64_t n = 文本长度(文本);
+    if (!序数不过(i, n)) 报错并中止("取子字符串：序数越界");
+    return 新堆字节串(文本字节(文本) + i, n - uint64_t(i));
+}
+
+棠符值 棠符_字符串匹配(棠符值 文本, 棠符值 序数, 棠符值 模式) {
+    int64_t i = 整数之(序数);
+    uint64_t n = 文本长度(文本), m = 文本长度(模式);
+    return 爻值(序数不过(i, n) && m <= n - uint64_t(i) &&
+               std::memcmp(文本字节(文本) + i, 文本字节(模式), m) == 0);
+}
+
+棠符值 棠符_字符串获取字节序数当前字符(棠符值 文本, 棠符值 序数) {
+    int64_t i = 整数之(序数);
+    uint64_t n = 文本长度(文本);
+    if (!序数在前(i, n)) 报错并中止("取 UTF-8 字符：序数越界");
+    uint64_t 止 = 字符结尾(无符号字节(文本), n, uint64_t(i));
+    return 新堆字节串(文本字节(文本) + i, 止 - uint64_t(i));
+}
+
+棠符值 棠符_字符串获取JSON字符串(棠符值 文本, 棠符值 序数) {
+    int64_t k = 整数之(序数);
+    uint64_t n = 文本长度(文本);
+    const char* s = 文本字节(文本);
+    if (!序数在前(k, n)) 报错并中止("JSON 字符串开始序数越界");
+    if (s[k] != '"') 报错并中止("JSON字符串必须以引号开始");
+    uint64_t 闭 = 找闭合引号(s, n, uint64_t(k) + 1);
+    if (闭 == n) 报错并中止("JSON字符串必须以引号结束");
+    uint64_t 读数 = 闭 - uint64_t(k) + 1;
+    char* 暂存 = static_cast<char*>(std::malloc(读数));
+    if (!暂存) 报错并中止("复制字节串时收到空指针");
+    int64_t 长 = 解码JSON正文(s + k + 1, 读数 - 2, 暂存);
+    if (长 < 0) {
+        std::free(暂存);
+        报错并中止("JSON字符串中的转义字符不合法");
+    }
+    棠符值 解码 = 新堆字节串(暂存, uint64_t(长));
+    std::free(暂存);
+    return 新元组(解码, 整数值(int64_t(读数)));
+}
+
+// One counting pass first, so that the tuple of element slots is allocated in one step.
+棠符值 棠符_获取通字符(棠符值 文本) {
+    uint64_t n = 文本长度(文本);
+    if (n == 0) return 新元组(元组值(nullptr, 0), 整数值(0));
+    const unsigned char* p = 无符号字节(文本);
+    uint64_t 个数 = 字符个数(p, n);
+    棠符值* 槽 = 分配槽位(个数);
+    for (uint64_t i = 0, 起 = 0; i < 个数; i++) {
+        uint64_t 止 = 字符结尾(p, n, 起);
+        槽[i] = 新堆字节串(reinterpret_cast<const char*>(p + 起), 止 - 起);
+        起 = 止;
+    }
+    return 新元组(元组值(槽, 个数), 整数值(int64_t(个数)));
+}
+
+棠符值 棠符_字符串拼接(棠符值 甲, 棠符值 乙) { return 拼接两段(甲, 乙, "字符串拼接结果超过运行时长度上限"); }
+
+棠符值 棠符_通字符拼接(棠符值 数组) {
+    uint64_t 个数 = 元素个数(数组);
+    const 棠符值* 槽 = 元组槽(元组项(数组, 0));
+    uint64_t 总长 = 元素总长(数组);
+    if (总长 > 拼接长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
+    棠符值 结果 = 预留堆字节串(总长);
+    char* 写处 = 文本字节(结果);
+    for (uint64_t i = 0; i < 个数; i++) {
+        uint64_t 长 = 文本长度(槽[i]);
+        std::memcpy(写处, 文本字节(槽[i]), 长);
+        写处 += 长;
+    }
+    return 结果;
+}
+
+棠符值 棠符_字符串转无调拼音(棠符值 文本) { return 拼写转棠符值(文本字节(文本), 拼写模式::全部字母); }
+棠符值 棠符_字符串转拼音首字母(棠符值 文本) { return 拼写转棠符值(文本字节(文本), 拼写模式::首字母); }
+
+// Every character takes its slot in the tuple and a text block of 1 + (k + 16) / 16 slots
+// for k bytes, so c characters of n bytes in all take at most 3c + n / 16 slots; the pair
+// takes 2 more.
+uint64_t 获取通字符所需槽数(棠符值 文本) {
+    uint64_t n = 文本长度(文本);
+    uint64_t 个数 = n ? 字符个数(无符号字节(文本), n) : 0;
+    return 3 * 个数 + n / 16 + 2;
+}
+
+uint64_t 通字符拼接所需槽数(棠符值 数组) {
+    uint64_t 总长 = 元素总长(数组);
+    return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0;
+}

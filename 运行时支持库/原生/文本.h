@@ -1,0 +1,43 @@
+// Text and byte-string primitives: every offset and length counts bytes.
+//
+// Texts and byte strings share one representation; every text argument may be a static or a
+// heap text, and nothing here validates UTF-8. A new text result is always a new heap text
+// built at the allocation pointer. Bad offsets and lengths past the limit are fatal stops.
+#pragma once
+#include "运行时支持库/原生/值.h"
+
+棠符值 棠符_字节串_空();
+棠符值 棠符_字节串_长度(棠符值 字节串);
+棠符值 棠符_字节串_取字节(棠符值 字节串, 棠符值 序数);
+棠符值 棠符_字节串_从字符串(棠符值 文本);
+棠符值 棠符_字节串_单字节(棠符值 字节);
+棠符值 棠符_字节串_拼接(棠符值 甲, 棠符值 乙);
+
+棠符值 棠符_字符串按字节在前(棠符值 甲, 棠符值 乙);
+棠符值 棠符_是子字符串(棠符值 针, 棠符值 草堆);
+棠符值 棠符_字符串相等(棠符值 甲, 棠符值 乙);
+棠符值 棠符_字符串字节长度(棠符值 文本);
+棠符值 棠符_字符串字节数组长度(棠符值 文本);
+棠符值 棠符_字符串获取字节数组(棠符值 文本);
+棠符值 棠符_字符转整数(棠符值 文本, 棠符值 序数);
+棠符值 棠符_字节转字符串(棠符值 字节);
+棠符值 棠符_子字符串从字节序数开始(棠符值 文本, 棠符值 序数);
+棠符值 棠符_字符串匹配(棠符值 文本, 棠符值 序数, 棠符值 模式);
+棠符值 棠符_字符串获取字节序数当前字符(棠符值 文本, 棠符值 序数);
+// The pair (decoded text, bytes read including both quotes) of the literal at the offset.
+棠符值 棠符_字符串获取JSON字符串(棠符值 文本, 棠符值 序数);
+// The array value of the text's characters: each is a byte outside 0x80..0xBF with the
+// continuation bytes after it; a leading run of continuation bytes is a character of its own.
+棠符值 棠符_获取通字符(棠符值 文本);
+棠符值 棠符_字符串拼接(棠符值 甲, 棠符值 乙);
+棠符值 棠符_通字符拼接(棠符值 数组);
+
+// Latin transliteration: ASCII letters and digits only, in lower case; every other character
+// is dropped and ends a run. The second keeps only the first letter or digit of each run.
+棠符值 棠符_字符串转无调拼音(棠符值 文本);
+棠符值 棠符_字符串转拼音首字母(棠符值 文本);
+
+// The most heap slots a split or an array join can take, for the room module code makes
+// before calling it; a join that will stop at the length limit needs none.
+uint64_t 获取通字符所需槽数(棠符值 文本);
+uint64_t 通字符拼接所需槽数(棠符值 数组);
