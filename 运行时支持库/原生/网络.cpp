@@ -100,7 +100,9 @@ int 绑定并监听(int 套接字, const addrinfo* 地址, int 积压数) {
     int 错误 = EADDRNOTAVAIL;
     for (const addrinfo* 地址 = 地址表; 地址; 地址 = 地址->ai_next) {
         int 套接字 = 新套接字(地址, 错误);
-        if (套接字 >= 0 && !(错误 = 绑定并监听(套接字, 地址, 积压数))) return 套接字结果(0, 套接字);
+        if (套接字 < 0) continue;
+        错误 = 绑定并监听(套接字, 地址, 积压数);
+        if (!错误) return 套接字结果(0, 套接字);
     }
     return 套接字结果(-错误, -1);
 }
@@ -262,6 +264,7 @@ int64_t 填等待表(const 棠符值* 项, uint64_t 数量, pollfd* 表) {
 }
 
 棠符值 棠符_传输控制协议_设置无延迟(棠符值 套接字, 棠符值 开启) {
+    棠符_断言种类(开启, 是(开启, 种类::爻) || 是(开启, 种类::空值));  // booleans of either descriptor
     int 值 = 爻之(开启) ? 1 : 0;
     if (setsockopt(描述符之(套接字), IPPROTO_TCP, TCP_NODELAY, &值, sizeof 值) < 0) return 结果(-errno, 空值);
     return 结果(0, 空值);
