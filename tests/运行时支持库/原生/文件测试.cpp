@@ -356,17 +356,20 @@ TEST_F(文件原语, 大文件逐字节往返) {
     const uint64_t 大小 = 压力测试中() ? 4u << 20 : 100u << 20;
     std::string 内容(大小, '\0');
     for (uint64_t i = 0; i < 大小; i++) 内容[i] = char((i * 2654435761u) >> 13);
-    棠符_预留空间(棠符栈开始, 0, 文本块槽数(大小));
+    // Room for the content and for the path text made beside it.
+    const uint64_t 路径槽数 = 文本块槽数(径("大2").size());
+    棠符_预留空间(棠符栈开始, 0, 文本块槽数(大小) + 路径槽数);
     棠符_同步写入文件字节串(径值("大"), 新文本(内容));
     ASSERT_EQ(fs::file_size(径("大")), 大小);
     for (auto 读 : {&棠符_同步读取文件字节串, &棠符_同步读取文件}) {
         // Room first, as library code asks before a read; nothing from before stays live.
-        棠符_预留空间(棠符栈开始, 0, 读取文件所需槽数(径值("大")) + 文本块槽数(径("大").size()));
+        const std::string 路径 = 径("大");  // a static text: asking allocates nothing
+        棠符_预留空间(棠符栈开始, 0, 读取文件所需槽数(静态文本值(路径.c_str(), 路径.size())) + 路径槽数);
         棠符值 读出 = 读(径值("大"));
         ASSERT_EQ(文本长度(读出), 大小);
         EXPECT_EQ(std::memcmp(文本字节(读出), 内容.data(), 大小), 0);
     }
-    棠符_预留空间(棠符栈开始, 0, 2 * 文本块槽数(大小));
+    棠符_预留空间(棠符栈开始, 0, 文本块槽数(大小) + 路径槽数);
     棠符_同步写入文件(径值("大2"), 新文本(内容));
     EXPECT_TRUE(磁盘内容(径("大2")) == 内容);
 }
