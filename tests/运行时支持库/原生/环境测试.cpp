@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "运行时支持库/原生/启动.h"
@@ -17,6 +17,24 @@ void 期望爻(棠符值 v, bool b) {
     EXPECT_EQ(v.描述, uint64_t(种类::爻));
     EXPECT_EQ(v.载荷, b ? 1u : 0u);
 }
+
+// Whether s has the shape: 9 a digit, A an upper-case and a a lower-case letter, _ a digit or
+// a space; every other byte stands for itself.
+bool 形如(const std::string& s, const std::string& 模样) {
+    if (s.size() != 模样.size()) return false;
+    for (size_t i = 0; i < s.size(); i++) {
+        char c = s[i], m = 模样[i];
+        bool 合 = m == '9'   ? std::isdigit(uint8_t(c))
+                  : m == 'A' ? std::isupper(uint8_t(c))
+                  : m == 'a' ? std::islower(uint8_t(c))
+                  : m == '_' ? c == ' ' || std::isdigit(uint8_t(c))
+                             : c == m;
+        if (!合) return false;
+    }
+    return true;
+}
+
+const std::string 日期时间形 = "Aaa Aaa _9 99:99:99 9999";
 
 // Runs with the argument vector set as main would leave it, and puts the old one back.
 class 参数原语 : public testing::Test {
@@ -85,26 +103,26 @@ TEST(环境原语, 退出进程用其状态并冲刷输出) {
 
 TEST(环境原语, 本地日期时间文本) {
     std::string s = 文本(棠符_获取当前本地日期时间字符串());
-    EXPECT_TRUE(std::regex_match(s, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"))) << s;
+    EXPECT_TRUE(形如(s, 日期时间形 + "\n")) << s;
 }
 
 TEST(环境原语, 格式化本地日期时间) {
     std::string 调试行 = 文本(棠符_格式化当前本地日期时间(棠符_文本("[%Y-%m-%d %H:%M:%S] ")));
     EXPECT_EQ(调试行.size(), 22u);
-    EXPECT_TRUE(std::regex_match(调试行, std::regex("\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] "))) << 调试行;
+    EXPECT_TRUE(形如(调试行, "[9999-99-99 99:99:99] ")) << 调试行;
     struct 例 {
-        std::string 格式, 形式;  // the pattern the result must match
+        std::string 格式, 模样;
     } 表[] = {
         {"", ""},
         {"%%", "%"},
         {"年", "年"},
-        {"%Y", "\\d{4}"},  // longer than twice the format
-        {"%c", "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}"},
-        {std::string("%Y\0%m", 5), "\\d{4}"},  // the format ends at its first NUL
+        {"%Y", "9999"},  // longer than twice the format
+        {"%c", 日期时间形},
+        {std::string("%Y\0%m", 5), "9999"},  // the format ends at its first NUL
     };
     for (const 例& e : 表) {
         std::string s = 文本(棠符_格式化当前本地日期时间(新文本(e.格式)));
-        EXPECT_TRUE(std::regex_match(s, std::regex(e.形式))) << e.格式 << " → " << s;
+        EXPECT_TRUE(形如(s, e.模样)) << e.格式 << " → " << s;
     }
 }
 
