@@ -1,6 +1,32 @@
-// 标准库/数据结构/爻术: not built yet; its initialiser only returns.
+// 标准库/数据结构/爻术: the boolean operations on 爻.
+//
+// Arguments are read by payload bit 0 alone, whatever their descriptor; results carry
+// descriptor 0. Both operands of 且 and 或者 arrive computed: nothing short-circuits.
 #include "标准库/数据结构/爻术.h"
 
+#include "运行时支持库/原生/代码层.h"
+
 namespace 标准库::数据结构::爻术 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+棠符值 非, 且, 或者, 爻表示, 爻相等;
+
+namespace {
+
+棠符_叶(非, 1) { 棠符_返回(零描述爻值(!爻之(棠符_参数(0)))); }
+棠符_叶(且, 2) { 棠符_返回(零描述爻值(爻之(棠符_参数(0)) && 爻之(棠符_参数(1)))); }
+棠符_叶(或者, 2) { 棠符_返回(零描述爻值(爻之(棠符_参数(0)) || 爻之(棠符_参数(1)))); }
+棠符_叶(爻表示, 1) { 棠符_返回(爻之(棠符_参数(0)) ? 棠符_文本("阳") : 棠符_文本("阴")); }
+棠符_叶(爻相等, 2) { 棠符_返回(零描述爻值(爻之(棠符_参数(0)) == 爻之(棠符_参数(1)))); }
+
+}  // namespace
+
+跳转 计算函数(棠符值* 帧) {
+    棠符_登记函数(非);
+    棠符_登记函数(且);
+    棠符_登记函数(或者);
+    棠符_登记函数(爻表示);
+    棠符_登记函数(爻相等);
+    return 返回(帧, 空值);
 }
+
+}  // namespace 标准库::数据结构::爻术

@@ -1,0 +1,107 @@
+// Clock, random numbers, exit, environment variables, arguments and platform primitives.
+#include "运行时支持库/原生/环境.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/启动.h"
+
+namespace {
+
+// The random values are those of a 31-bit rand.
+static_assert(RAND_MAX == 2147483647);
+
+棠符值 空文本() { return 新堆字节串("", 0); }
+
+棠符值 静态文本(const char* s) { return 静态文本值(s, std::strlen(s)); }
+
+// strftime gives 0 both when the result does not fit and when it is empty, so a result that
+// does not fit twice the format's length is retried in larger buffers, up to far beyond what
+// any conversion writes; past that the result is empty.
+棠符值 格式化本地时间(const char* 格式, uint64_t 格式长度, const std::tm& 时刻) {
+    for (uint64_t 容量 = 2 * 格式长度; 容量 && 容量 <= 256 * 格式长度; 容量 *= 2) {
+        std::string 缓冲(容量, '\0');
+        size_t n = std::strftime(缓冲.data(), 容量, 格式, &时刻);
+        if (n) return 新堆字节串(缓冲.data(), n);
+    }
+    return 空文本();
+}
+
+}  // namespace
+
+// As unsigned, a negative n exceeds every draw, so it gives the draw itself, as 0 does.
+棠符值 棠符_获取随机整数(棠符值 n) {
+    uint64_t 上界 = uint64_t(整数之(n));
+    uint64_t r = uint64_t(std::rand());
+    return 整数值(int64_t(上界 ? r % 上界 : r));
+}
+
+棠符值 棠符_获取随机小数() { return 小数值(std::rand() / 2147483647.0); }
+
+// exit, not _exit: buffered output is flushed and the exit hooks run.
+void 棠符_退出进程(棠符值 状态) { std::exit(int(整数之(状态))); }
+
+棠符值 棠符_获取当前本地日期时间字符串() {
+    std::time_t 现在 = std::time(nullptr);
+    const char* 文本 = std::ctime(&现在);
+    return 文本 ? 新堆字节串(文本, std::strlen(文本)) : 空文本();
+}
+
+棠符值 棠符_格式化当前本地日期时间(棠符值 格式) {
+    std::time_t 现在 = std::time(nullptr);
+    std::tm 时刻;
+    if (!localtime_r(&现在, &时刻)) return 空文本();
+    return 格式化本地时间(文本字节(格式), 文本长度(格式), 时刻);
+}
+
+棠符值 棠符_获取当前纳秒时间() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return 小数值(double(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+}
+
+// The name goes to the environment up to its first NUL byte.
+棠符值 棠符_获取环境变量(棠符值 名称) {
+    const char* 值 = std::getenv(文本字节(名称));
+    if (!值) return 新元组(爻值(false), 空文本());
+    return 新元组(爻值(true), 新堆字节串(值, std::strlen(值)));
+}
+
+// A process started with an empty argument vector has no name: it reads as the empty text.
+棠符值 棠符_获取命令行程序名() { return 静态文本(全局参数数量 > 0 ? 全局参数值[0] : ""); }
+
+棠符值 棠符_获取命令行参数() {
+    if (全局参数数量 <= 1) return 新元组(元组值(nullptr, 0), 整数值(0));
+    uint64_t c = uint64_t(全局参数数量 - 1);
+    棠符值* 槽 = 分配槽位(c);
+    for (uint64_t i = 0; i < c; i++) 槽[i] = 静态文本(全局参数值[i + 1]);
+    return 新元组(元组值(槽, c), 整数值(int64_t(c)));
+}
+
+// The platform the runtime was built for.
+棠符值 棠符_运行于Windows() {
+#ifdef _WIN32
+    return 爻值(true);
+#else
+    return 爻值(false);
+#endif
+}
+
+棠符值 棠符_运行于MacOS() {
+#ifdef __APPLE__
+    return 爻值(true);
+#else
+    return 爻值(false);
+#endif
+}
+
+棠符值 棠符_运行于Linux() {
+#ifdef __linux__
+    return 爻值(true);
+#else
+    return 爻值(false);
+#endif
+}
