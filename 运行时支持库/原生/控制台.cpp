@@ -69,7 +69,8 @@ size_t 预读一行() {
     size_t 已查 = 0;
     for (;;) {
         const char* 首 = 输入.字节 + 输入.开始;
-        const void* 换行 = 未读字节数() > 已查 ? std::memchr(首 + 已查, '\n', 未读字节数() - 已查) : nullptr;
+        size_t 未查 = 未读字节数() - 已查;
+        const void* 换行 = 未查 ? std::memchr(首 + 已查, '\n', 未查) : nullptr;
         if (换行) {
             输入.行长 = size_t(static_cast<const char*>(换行) - 首) + 1;
             break;
