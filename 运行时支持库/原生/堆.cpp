@@ -165,6 +165,10 @@ void 回收前检查(棠符值* 帧) {
 }
 
 void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数) {
+    // On top of the room, the tenth of the heap above the threshold that code allocates in
+    // between collector checks: a result that filled the heap would stop its caller's next
+    // allocation.
+    槽数 += 堆大小() / 10;
     if (槽数 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) return;
     回收前检查(帧);
     棠符_栈指针 = 帧 + 存活槽数;
