@@ -1,6 +1,7 @@
 // The two-space breadth-first copying collector and its heap.
 #include "运行时支持库/原生/堆.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,7 +102,7 @@ void 扫描新堆() {
 uint64_t 常规新堆大小() {
     uint64_t 大小 = 应扩展堆 ? 2 * 堆大小() : 堆大小();
     应扩展堆 = false;
-    return 大小 < 最大堆大小 ? 大小 : 最大堆大小;
+    return std::min(大小, 最大堆大小);
 }
 
 // One whole collection into a to-space of the given size; the frame stack is scanned up to
@@ -165,22 +166,22 @@ void 回收前检查(棠符值* 帧) {
 }
 
 void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数) {
-    // On top of the room, the tenth of the heap above the threshold that code allocates in
-    // between collector checks: a result that filled the heap would stop its caller's next
-    // allocation.
-    槽数 += 堆大小() / 10;
-    if (槽数 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) return;
+    // Besides the room itself, the tenth of the heap above the threshold that code allocates
+    // in between collector checks, so that the caller's next allocation still fits; that
+    // margin is given up only where the maximum heap leaves no space for it.
+    uint64_t 想要 = 槽数 + 堆大小() / 10;
+    if (想要 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) return;
     回收前检查(帧);
     棠符_栈指针 = 帧 + 存活槽数;
     // Sized so that even if everything in use survives, the room is there.
     uint64_t 在用 = uint64_t(棠符_当前分配指针 - 当前堆);
     uint64_t 大小 = 常规新堆大小();
-    if (大小 < 在用 + 槽数) 大小 = 在用 + 槽数 < 最大堆大小 ? 在用 + 槽数 : 最大堆大小;
+    if (大小 < 在用 + 想要) 大小 = std::min(在用 + 想要, 最大堆大小);
     回收(大小);
     if (槽数 > uint64_t(当前堆结束 - 棠符_当前分配指针)) {
         uint64_t 存活 = uint64_t(棠符_当前分配指针 - 当前堆);
         if (存活 + 槽数 > 最大堆大小) 堆空间已用尽();
-        回收(存活 + 槽数);
+        回收(std::min(存活 + 想要, 最大堆大小));
     }
     棠符_栈指针 = 帧;
 }

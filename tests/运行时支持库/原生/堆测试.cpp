@@ -119,9 +119,20 @@ TEST_F(堆测试, 预留空间按需扩展) {
     棠符_预留空间(棠符栈开始, 0, 50000);
     EXPECT_GE(uint64_t(当前堆结束 - 棠符_当前分配指针), 50000u);
     EXPECT_EQ(整数之(元组项(根[0], 799)), 799);
+    // A tenth of the heap as it was stays free too, for code between collector checks.
+    EXPECT_GE(uint64_t(当前堆结束 - 棠符_当前分配指针), 50000u + 100);
     uint64_t 次数 = 垃圾回收次数;
     棠符_预留空间(棠符栈开始, 0, 10);  // already there: no collection
     EXPECT_EQ(垃圾回收次数, 次数);
+}
+
+// Where the maximum heap leaves no space for the margin, the room alone is enough.
+TEST_F(堆测试, 预留空间到最大堆为止) {
+    重启(1000, 1000);
+    根[0] = 数元组(100);
+    棠符_预留空间(棠符栈开始, 0, 899);
+    EXPECT_EQ(uint64_t(当前堆结束 - 棠符_当前分配指针), 899u);
+    EXPECT_EQ(整数之(元组项(根[0], 99)), 99);
 }
 
 TEST_F(堆测试, 调试跟踪一行) {
