@@ -11,6 +11,18 @@
 
 namespace {
 
+enum class 平台 { Windows, MacOS, Linux, 其他 };
+#if defined(_WIN32)
+constexpr 平台 本平台 = 平台::Windows;
+#elif defined(__APPLE__)
+constexpr 平台 本平台 = 平台::MacOS;
+#elif defined(__linux__)
+constexpr 平台 本平台 = 平台::Linux;
+#else
+constexpr 平台 本平台 = 平台::其他;
+#endif
+constexpr bool 平台是(平台 p) { return 本平台 == p; }
+
 // The random values are those of a 31-bit rand.
 static_assert(RAND_MAX == 2147483647);
 
@@ -82,26 +94,6 @@ void 棠符_退出进程(棠符值 状态) { std::exit(int(整数之(状态))); 
 }
 
 // The platform the runtime was built for.
-棠符值 棠符_运行于Windows() {
-#ifdef _WIN32
-    return 爻值(true);
-#else
-    return 爻值(false);
-#endif
-}
-
-棠符值 棠符_运行于MacOS() {
-#ifdef __APPLE__
-    return 爻值(true);
-#else
-    return 爻值(false);
-#endif
-}
-
-棠符值 棠符_运行于Linux() {
-#ifdef __linux__
-    return 爻值(true);
-#else
-    return 爻值(false);
-#endif
-}
+棠符值 棠符_运行于Windows() { return 爻值(平台是(平台::Windows)); }
+棠符值 棠符_运行于MacOS() { return 爻值(平台是(平台::MacOS)); }
+棠符值 棠符_运行于Linux() { return 爻值(平台是(平台::Linux)); }
