@@ -1,7 +1,7 @@
 // The value dump, heap-text layout and the C-text bridge.
 #include <gtest/gtest.h>
 
-#include "测试支持.h"
+#include "测试断言.h"
 
 namespace {
 
@@ -86,8 +86,6 @@ TEST(复制字符串, 含结尾零字节) {
     EXPECT_EQ(文本(复制字符串为棠符值(1, "")), "");
     const char* 没有零[] = {"abc"};
     for (auto [大小, 字符串] : {std::pair<uint64_t, const char*>{0, "a"}, {1, nullptr}, {2, 没有零[0]}}) {
-        子进程结果 r = 在子进程中运行([&] { 复制字符串为棠符值(大小, 字符串); });
-        EXPECT_EQ(r.退出码, 1);
-        EXPECT_EQ(r.标准错误, "复制 C 字符串时长度必须包含结尾零字节\n");
+        期望一行致命停止([&] { 复制字符串为棠符值(大小, 字符串); }, "复制 C 字符串时长度必须包含结尾零字节");
     }
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "测试支持.h"
+#include "测试断言.h"
 
 namespace {
 
@@ -25,17 +25,8 @@ using 运行模式 = 棠符值 (*)(棠符值, 棠符值);
 }
 
 // Scripts for /bin/sh in a temporary folder that each test removes.
-class 临时目录 : public testing::Test {
+class 临时目录 : public 临时文件夹测试 {
 protected:
-    std::string 目录;
-
-    void SetUp() override {
-        char 模板[] = "/tmp/qz子进程测试XXXXXX";
-        ASSERT_NE(mkdtemp(模板), nullptr);
-        目录 = 模板;
-    }
-    void TearDown() override { std::filesystem::remove_all(目录); }
-
     std::string 写文件(const std::string& 名, const std::string& 内容, mode_t 权限) {
         std::string 路径 = 目录 + "/" + 名;
         std::filesystem::create_directories(std::filesystem::path(路径).parent_path());
@@ -146,13 +137,12 @@ TEST_F(子进程捕获, 派生或等待失败时中止) {
     };
     for (const 例& e : 例们) {
         SCOPED_TRACE(e.程序);
-        子进程结果 子 = 在子进程中运行([&] {
-            if (e.忽略子进程信号) signal(SIGCHLD, SIG_IGN);
-            捕获(e.程序);
-        });
-        EXPECT_EQ(子.退出码, 1);
-        EXPECT_EQ(子.标准输出, "");
-        EXPECT_EQ(子.标准错误, e.错);
+        期望致命停止(
+            [&] {
+                if (e.忽略子进程信号) signal(SIGCHLD, SIG_IGN);
+                捕获(e.程序);
+            },
+            e.错);
     }
 }
 
@@ -253,9 +243,7 @@ TEST(子进程致命错误, 参数数组) {
                           棠符_同步运行子进程并继承标准流}) {
         for (const 例& e : 例们) {
             SCOPED_TRACE(e.数量);
-            子进程结果 子 = 在子进程中运行([&] { 模式(棠符_文本("/bin/true"), 数组(e.槽数, e.数量)); });
-            EXPECT_EQ(子.退出码, 1);
-            EXPECT_EQ(子.标准错误, e.错);
+            期望致命停止([&] { 模式(棠符_文本("/bin/true"), 数组(e.槽数, e.数量)); }, e.错);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The continuation table, the global handler, the fatal stops and pattern-match failures.
 #include <gtest/gtest.h>
 
-#include "测试支持.h"
+#include "测试断言.h"
 
 TEST(续延表, 编号与容量) {
     重启运行时();
@@ -29,11 +29,7 @@ TEST(续延表, 记录与结束) {
         {[] { 棠符_获取续延异常处理器(整数值(0)); }, "续延编号 0 从未分配\n"},
         {[] { 棠符_设置续延异常处理器(整数值(-1), 帧值(棠符栈开始)); }, "续延编号 18446744073709551615 从未分配\n"},
     };
-    for (const auto& e : 例子) {
-        子进程结果 r = 在子进程中运行(e.做);
-        EXPECT_EQ(r.退出码, 1);
-        EXPECT_EQ(r.标准错误, e.标准错误);
-    }
+    for (const auto& e : 例子) 期望致命停止(e.做, e.标准错误);
 }
 
 TEST(全局异常处理器, 打印并以一退出) {
@@ -59,12 +55,12 @@ TEST(全局异常处理器, 打印并以一退出) {
 }
 
 TEST(致命停止, 一行消息) {
-    子进程结果 r = 在子进程中运行([] {
-        std::fputs("路径：/某处\n", stderr);
-        报错并中止("无法读取文件");
-    });
-    EXPECT_EQ(r.退出码, 1);
-    EXPECT_EQ(r.标准错误, "路径：/某处\n无法读取文件\n");
+    期望致命停止(
+        [] {
+            std::fputs("路径：/某处\n", stderr);
+            报错并中止("无法读取文件");
+        },
+        "路径：/某处\n无法读取文件\n");
 }
 
 namespace {

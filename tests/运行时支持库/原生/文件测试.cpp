@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "测试支持.h"
+#include "测试断言.h"
 
 namespace fs = std::filesystem;
 
@@ -51,21 +51,14 @@ std::vector<std::string> 排序名字(棠符值 数组) {
 }
 
 // Each test works in a fresh temporary folder, with room in the heap for what it reads.
-class 文件原语 : public testing::Test {
+class 文件原语 : public 临时文件夹测试 {
 protected:
-    std::string 根;
-
     void SetUp() override {
-        char 模板[] = "/tmp/qz文件测试XXXXXX";
-        ASSERT_NE(mkdtemp(模板), nullptr);
-        char* 真实 = realpath(模板, nullptr);
-        根 = 真实;
-        std::free(真实);
+        临时文件夹测试::SetUp();
         棠符_预留空间(棠符栈开始, 0, 1 << 16);
     }
-    void TearDown() override { fs::remove_all(根); }
 
-    std::string 径(const std::string& 名) const { return 根 + "/" + 名; }
+    std::string 径(const std::string& 名) const { return 目录 + "/" + 名; }
     棠符值 径值(const std::string& 名) const { return 新文本(径(名)); }
 };
 
@@ -77,10 +70,8 @@ struct 中止情形 {
 
 void 检查中止(const std::vector<中止情形>& 情形) {
     for (const auto& c : 情形) {
-        子进程结果 r = 在子进程中运行(c.动作);
-        EXPECT_EQ(r.退出码, 1) << c.名;
-        EXPECT_EQ(r.标准错误, c.标准错误) << c.名;
-        EXPECT_EQ(r.标准输出, "") << c.名;
+        SCOPED_TRACE(c.名);
+        期望致命停止(c.动作, c.标准错误);
     }
 }
 
@@ -114,7 +105,7 @@ TEST_F(文件原语, 写入替换原有内容) {
 
 TEST_F(文件原语, 写入时创建缺少的上级文件夹) {
     恢复工作目录 恢复;
-    ASSERT_EQ(chdir(根.c_str()), 0);
+    ASSERT_EQ(chdir(目录.c_str()), 0);
     // Relative, repeated and trailing separators, "." and an absolute path.
     棠符_同步写入文件(棠符_文本("甲/乙/丙/文件"), 棠符_文本("一"));
     棠符_同步写入文件字节串(棠符_文本("./丁//戊///文件"), 棠符_文本("二"));
@@ -237,9 +228,9 @@ TEST_F(文件原语, 切换与获取工作目录) {
 
 TEST_F(文件原语, 工作目录路径恰好占满缓冲区) {
     恢复工作目录 恢复;
-    ASSERT_EQ(chdir(根.c_str()), 0);
+    ASSERT_EQ(chdir(目录.c_str()), 0);
     // Nested folders until the path is 1023 bytes: with its NUL it just fits.
-    std::string 路径 = 根;
+    std::string 路径 = 目录;
     while (路径.size() < 1023) {
         // A name of at most 200 bytes, leaving no step with an empty name.
         size_t 余 = 1023 - 路径.size() - 1;
@@ -261,7 +252,7 @@ TEST_F(文件原语, 真实路径解析链接与点) {
     EXPECT_EQ(文本(棠符_取得真实路径(径值("夹/./子/../../链/"))), 径("夹/子"));
     恢复工作目录 恢复;
     ASSERT_EQ(chdir(径("夹").c_str()), 0);
-    EXPECT_EQ(文本(棠符_取得真实路径(棠符_文本(".."))), 根);
+    EXPECT_EQ(文本(棠符_取得真实路径(棠符_文本(".."))), 目录);
 }
 
 TEST_F(文件原语, 读取所需槽数) {

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "运行时支持库/原生/文本.h"
-#include "测试支持.h"
+#include "测试断言.h"
 
 namespace {
 
@@ -46,12 +46,6 @@ bool 真(棠符值 爻) {
 // they touch a byte, so its few real bytes are never read past.
 const char 短缓冲[4] = "xyz";
 棠符值 最长文本() { return 静态文本值(短缓冲, 最大字节串长度); }
-
-void 期望中止(const std::function<void()>& 做, const std::string& 消息) {
-    子进程结果 r = 在子进程中运行(做);
-    EXPECT_EQ(r.退出码, 1) << 消息;
-    EXPECT_EQ(r.标准错误, 消息 + "\n");
-}
 
 }  // namespace
 
@@ -306,7 +300,7 @@ TEST_F(文本原语, 致命停止) {
         // The running total stops at once, before the elements that follow are looked at.
         {[] { 棠符_通字符拼接(数组值({最长文本(), 最长文本(), 空值})); }, "通字符拼接结果超过运行时长度上限"},
     };
-    for (const auto& e : 例子) 期望中止(e.做, e.消息);
+    for (const auto& e : 例子) 期望一行致命停止(e.做, e.消息);
 }
 
 TEST_F(文本原语, JSON字符串的停止) {
@@ -330,6 +324,6 @@ TEST_F(文本原语, JSON字符串的停止) {
     };
     for (const auto& e : 例子) {
         SCOPED_TRACE(e.文本);
-        期望中止([&] { 棠符_字符串获取JSON字符串(新文本(e.文本), 整数值(e.序数)); }, e.消息);
+        期望一行致命停止([&] { 棠符_字符串获取JSON字符串(新文本(e.文本), 整数值(e.序数)); }, e.消息);
     }
 }
