@@ -33,6 +33,9 @@ template <typename... 值们>
     }
 }
 
+// The result of a primitive that found nothing: (阴, a new empty heap text).
+inline 棠符值 未找到() { return 新元组(爻值(false), 新堆字节串("", 0)); }
+
 // A constructor value of constructor k (from 1) with its fields; without fields it is static.
 template <typename... 值们>
 棠符值 构造值(uint64_t k, 值们... 字段们) {

@@ -122,6 +122,8 @@ const char* 棠符值转字符串(棠符值 文本);
 棠符值 复制字符串为棠符值(uint64_t 大小, const char* 字符串);
 // A new heap text holding the given bytes (the common builder of every text primitive).
 棠符值 新堆字节串(const char* 字节, uint64_t 长度);
+// A new heap text holding the bytes of a C string (what the C library hands back).
+棠符值 新堆字节串(const char* 字符串);
 // A new heap text of the given length whose bytes are all zero, for a primitive that fills
 // it in place (文本字节 gives where).
 棠符值 预留堆字节串(uint64_t 长度);

@@ -253,8 +253,6 @@ bool 试候选(const char* 目录, size_t 目录长, const char* 名字, 棠符�
     return 可以;
 }
 
-棠符值 未找到() { return 新元组(爻值(false), 棠符_文本("")); }
-
 }  // namespace
 
 捕获输出 运行子进程并捕获输出(棠符值 程序, 棠符值 参数数组) {
@@ -327,7 +325,7 @@ uint64_t 捕获结果槽数(const 捕获输出& 输出) {
     const char* 名 = 文本字节(名字);
     if (std::strchr(名, '/')) {
         if (!可执行(名)) return 未找到();
-        return 新元组(爻值(true), 新堆字节串(名, std::strlen(名)));
+        return 新元组(爻值(true), 新堆字节串(名));
     }
     棠符值 结果;
     if (试候选(".", 1, 名, 结果)) return 结果;

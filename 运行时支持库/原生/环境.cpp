@@ -59,7 +59,7 @@ void 棠符_退出进程(棠符值 状态) { std::exit(int(整数之(状态))); 
 棠符值 棠符_获取当前本地日期时间字符串() {
     std::time_t 现在 = std::time(nullptr);
     const char* 文本 = std::ctime(&现在);
-    return 文本 ? 新堆字节串(文本, std::strlen(文本)) : 空文本();
+    return 文本 ? 新堆字节串(文本) : 空文本();
 }
 
 棠符值 棠符_格式化当前本地日期时间(棠符值 格式) {
@@ -78,8 +78,8 @@ void 棠符_退出进程(棠符值 状态) { std::exit(int(整数之(状态))); 
 // The name goes to the environment up to its first NUL byte.
 棠符值 棠符_获取环境变量(棠符值 名称) {
     const char* 值 = std::getenv(文本字节(名称));
-    if (!值) return 新元组(爻值(false), 空文本());
-    return 新元组(爻值(true), 新堆字节串(值, std::strlen(值)));
+    if (!值) return 未找到();
+    return 新元组(爻值(true), 新堆字节串(值));
 }
 
 // A process started with an empty argument vector has no name: it reads as the empty text.

@@ -287,7 +287,7 @@ int64_t 填等待表(const 棠符值* 项, uint64_t 数量, pollfd* 表) {
         消息 = strerrordesc_np(错误号 >= 2147483648u ? EINVAL : int(错误号));
     }
     if (!消息) 消息 = "未知传输控制协议错误";
-    return 新堆字节串(消息, std::strlen(消息));
+    return 新堆字节串(消息);
 }
 
 棠符值 棠符_异步_输入输出多路等待(棠符值 项目, 棠符值 超时毫秒) {
