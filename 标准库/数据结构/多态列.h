@@ -15,3 +15,53 @@ inline 棠符值 列缀(棠符值 头, 棠符值 尾) { return 构造值(缀号,
 inline bool 是空列(棠符值 v) { return 构造号之(v) == 罄号; }
 inline 棠符值 列头(棠符值 v) { return 字段(v, 0); }
 inline 棠符值 列尾(棠符值 v) { return 字段(v, 1); }
+
+// The number of elements; walks the list, allocates nothing.
+inline uint64_t 列长度(棠符值 列) {
+    uint64_t n = 0;
+    for (; !是空列(列); 列 = 列尾(列)) n++;
+    return n;
+}
+
+// ---- Building a list front to back -------------------------------------------------------
+//
+// Two frame slots make a builder: 首 holds the first cell (罄 while nothing is added) and 末
+// the last one. An element goes in as a new last cell whose address is written into the tail
+// of the cell before it, so a list is built in one pass, with no reversal and no recursion.
+// Only the builder's own cells are ever written, and never after 建列收尾 hands the list
+// out, so lists stay immutable for everyone else. Both slots lie below the live slot count
+// of every call and safe point in between (the collector moves the cells with the slots).
+//
+//     建列开始(棠符_局部(1), 棠符_局部(2));
+//     while (…) { …; 建列追加(棠符_局部(1), 棠符_局部(2), 元素); 棠符_回收检查(帧, 存活槽数); }
+//     棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
+
+inline void 建列开始(棠符值& 首, 棠符值& 末) {
+    首 = 空列;
+    末 = 空值;
+}
+
+inline void 建列追加(棠符值& 首, 棠符值& 末, 棠符值 元素) {
+    棠符值 格 = 列缀(元素, 空列);
+    if (是空列(首)) 首 = 格;
+    else 构造字段(末)[1] = 格;
+    末 = 格;
+}
+
+// Ends the list with 尾 as its rest (shared, not copied) and gives the whole list.
+inline 棠符值 建列收尾(棠符值& 首, 棠符值& 末, 棠符值 尾) {
+    if (是空列(首)) return 尾;
+    构造字段(末)[1] = 尾;
+    return 首;
+}
+
+// Appends a copy of every cell of the list in slot 源 (which ends as 罄), passing a safe
+// point per cell; the three slots and everything live lie below 帧 + 存活槽数.
+void 建列复制(棠符值* 帧, uint64_t 存活槽数, 棠符值& 源, 棠符值& 首, 棠符值& 末);
+
+// The list in slot 源 reversed into slot 目标 (源 ends as 罄), a safe point per cell; both
+// slots and everything live lie below 帧 + 存活槽数.
+void 反转列入槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 源, 棠符值& 目标);
+
+// Raises the index failure "索引异常" of list and position operations.
+跳转 抛出索引异常(棠符值* 帧);
