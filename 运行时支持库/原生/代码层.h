@@ -1,6 +1,5 @@
 // The shape of module code: resumable functions, curried definitions, closures, constructor
-// values and module initialisers. A leaf that allocates in a loop passes a safe point, the
-// collector check 棠符_回收检查(帧, 存活槽数), with everything live in slots below that. docs/代码层.md walks through an example.
+// values and module initialisers. docs/代码层.md walks through an example.
 //
 // Rule of the frame: a value needed after a call or a safe point lives in a frame slot or a
 // definition slot, never in a C++ local, because the collector moves objects.
@@ -85,8 +84,8 @@ inline 棠符值 参数之(棠符值* 帧, int i) {
 #define 棠符_参数(i) 参数之<参数个数, 捕获数>(帧, (i))
 #define 棠符_捕获(i) (元组槽(帧[闭包槽])[1 + (i)])
 
-// A leaf: a body that calls nothing through the protocol. It ends with 棠符_返回 or
-// 棠符_抛出. Declares 名字_首段, the code of the definition's first stage.
+// A leaf: a body that calls nothing through the protocol. It ends with 棠符_返回, 棠符_尾调用
+// or 棠符_抛出. Declares 名字_首段, the code of the definition's first stage.
 #define 棠符_叶(名字, 参数数) 棠符_叶_带捕获(名字, 参数数, 0)
 #define 棠符_叶_带捕获(名字, 参数数, 捕获数目)                                                 \
     template <int 参数个数, int 捕获数>                                                       \
@@ -96,8 +95,59 @@ inline 棠符值 参数之(棠符值* 帧, int i) {
     template <int 参数个数, int 捕获数>                                                       \
     跳转 名字##_体([[maybe_unused]] 棠符值* 帧)
 
-// A resumable body: a switch on the call ordinal with one resume point per call. Between
-// 棠符_函数 and 棠符_结束 C++ locals live only inside braces that no call crosses.
+// ---- Locals, safe points and room ---------------------------------------------------------
+//
+// 棠符_局部(i) is local slot i (from 0) of the running body: slot 7 + i in a function, 5 + i in
+// a module initialiser. i is a constant below the local count that the body declares, else
+// the build stops. A leaf declares its count with 棠符_叶局部(n); in a leaf that does not,
+// 棠符_局部 counts from slot 7 unchecked (the fallbacks below).
+constexpr uint64_t 本首局部槽 = 首局部槽;
+constexpr uint64_t 本局部数 = UINT64_MAX;
+
+template <uint64_t 序, uint64_t 局部数>
+consteval uint64_t 局部序() {
+    static_assert(序 < 局部数, "棠符_局部(i): i is not below the local count the body declares");
+    return 序;
+}
+#define 棠符_局部(i) (帧[本首局部槽 + 局部序<(i), 本局部数>()])
+
+// First in a leaf body: n local slots, made ready (nulled, checked against the stack end).
+#define 棠符_叶局部(局部数目)                                               \
+    constexpr uint64_t 本局部数 = (局部数目);                               \
+    [[maybe_unused]] constexpr uint64_t 本帧槽数 = 首局部槽 + 本局部数;     \
+    进入帧(帧, 首局部槽, 本帧槽数)
+
+// The safe point and the room request of a body that declares its locals, with every local
+// in the scanned range. In a resumable body they are the only spellings: the names of the
+// first-local slots are hidden there, so a live count copied from a leaf
+// (棠符_回收检查(帧, 首局部槽)), which would leave the locals out of the scan, does not build.
+#define 棠符_本帧回收检查() 棠符_回收检查(帧, 本帧槽数)
+#define 棠符_本帧预留空间(槽数) 棠符_预留空间(帧, 本帧槽数, (槽数))
+struct 可续函数体内请用棠符_局部与本帧槽数 {};
+
+// ---- Resumable bodies ----------------------------------------------------------------------
+//
+// A resumable body: a switch on the call ordinal with one resume point per call. Each resume
+// is a fresh C++ call that jumps to its resume point, so between 棠符_函数 and 棠符_结束:
+// - C++ locals live only inside braces that no call crosses. An initialised one that a call
+//   follows in its block does not compile; one declared without an initialiser would hold
+//   garbage after the call, and scripts/lint-resumable (run by scripts/test) refuses it;
+// - a call never sits inside a switch of the body's own: its resume point would belong to
+//   that switch. The dispatch switches on a type of its own, so such a call does not compile
+//   (the error names 续点_棠符调用不可写在内层switch中). Branch with braced ifs instead.
+enum class 续点_棠符调用不可写在内层switch中 : int64_t {};
+using 续点 = 续点_棠符调用不可写在内层switch中;
+
+#define 棠符_可续体开头(首局部, 局部数目, 本体)                                              \
+    constexpr uint64_t 本首局部槽 = (首局部);                                                 \
+    constexpr uint64_t 本局部数 = (局部数目);                                                 \
+    constexpr uint64_t 本帧槽数 = 本首局部槽 + 本局部数;                                       \
+    [[maybe_unused]] constexpr 代码 本函数 = (本体);                                          \
+    [[maybe_unused]] 可续函数体内请用棠符_局部与本帧槽数 首局部槽, 初始化首局部槽;               \
+    switch (续点(整数之(帧[调用序数槽]))) {                                                   \
+        case 续点(1):                                                                         \
+            进入帧(帧, 本首局部槽, 本帧槽数);
+
 #define 棠符_函数(名字, 参数数, 局部数) 棠符_函数_带捕获(名字, 参数数, 局部数, 0)
 #define 棠符_函数_带捕获(名字, 参数数, 局部数, 捕获数目)                                       \
     template <int 参数个数, int 捕获数>                                                       \
@@ -106,25 +156,20 @@ inline 棠符值 参数之(棠符值* 帧, int i) {
         柯里首段<参数数, 捕获数目, &名字##_体<参数数, 捕获数目>>();                            \
     template <int 参数个数, int 捕获数>                                                       \
     跳转 名字##_体(棠符值* 帧) {                                                              \
-        constexpr uint64_t 本帧槽数 = 首局部槽 + (局部数);                                     \
-        [[maybe_unused]] constexpr 代码 本函数 = &名字##_体<参数个数, 捕获数>;                                  \
-        switch (整数之(帧[调用序数槽])) {                                                     \
-            case 1:                                                                           \
-                进入帧(帧, 首局部槽, 本帧槽数);
+        棠符_可续体开头(首局部槽, 局部数, (&名字##_体<参数个数, 捕获数>))
 
 #define 棠符_结束                      \
     default: 不认识的调用序数(帧); \
         }                              \
         }
 
-// Local slot i (from 0) of a resumable body.
-#define 棠符_局部(i) 帧[首局部槽 + (i)]
-
-// Calls 闭包 with 参数; the result lands in frame slot 目标 (a 棠符_局部, or 结果槽 to drop it).
+// Calls 闭包 with 参数; the result lands in frame slot 目标 (a 棠符_局部, or 帧[结果槽] to drop
+// it). One resume point: not inside an inner switch, and under an if or a loop only in braces
+// (the build refuses the unbraced form as an implicit fall-through).
 #define 棠符_调用(目标, 闭包, 参数) 棠符_调用_于(目标, (闭包), (参数), __COUNTER__ + 2)
 #define 棠符_调用_于(目标, 闭包, 参数, 序)                        \
     return 调用闭包(帧, 本函数, 本帧槽数, (闭包), (参数), (序)); \
-    case (序):                                                   \
+    case 续点(序):                                               \
         目标 = 帧[结果槽];
 
 #define 棠符_尾调用(闭包, 参数) return 尾调用闭包(帧, (闭包), (参数))
@@ -136,16 +181,12 @@ inline 跳转 抛出(棠符值* 帧, 棠符值 异常值) { return 尾调用闭�
 
 // ---- Module initialisers -----------------------------------------------------------------
 
-// A module initialiser: 棠符_初始化(局部数) … 棠符_返回(空值); 棠符_结束. Inside, 棠符_局部
-// counts from slot 5, since an initialiser's frame has no closure or argument slot.
-#define 棠符_初始化(局部数)                                            \
-    跳转 计算函数(棠符值* 帧) {                                        \
-        constexpr uint64_t 本帧槽数 = 初始化首局部槽 + (局部数);        \
-        [[maybe_unused]] constexpr 代码 本函数 = &计算函数;                              \
-        switch (整数之(帧[调用序数槽])) {                              \
-            case 1:                                                    \
-                进入帧(帧, 初始化首局部槽, 本帧槽数);
-#define 棠符_初始化局部(i) 帧[初始化首局部槽 + (i)]
+// A module initialiser: 棠符_初始化(局部数) … 棠符_返回(空值); 棠符_结束. Its frame has no
+// closure or argument slot, so 棠符_局部 counts from slot 5 here; 棠符_初始化局部 is the same.
+#define 棠符_初始化(局部数)                                   \
+    跳转 计算函数(棠符值* 帧) {                               \
+        棠符_可续体开头(初始化首局部槽, 局部数, &计算函数)
+#define 棠符_初始化局部(i) 棠符_局部(i)
 
 // Registers a definition slot as a root just before its first write.
 inline void 登记定义(棠符值& 槽, 棠符值 值) {

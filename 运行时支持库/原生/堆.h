@@ -4,6 +4,12 @@
 // when created); heap objects have no header except texts; a primitive never collects, so
 // the values it is given stay where they are for the whole call. Collections start only at
 // a call (or a safe point, or a request for room) made with the current frame stored.
+//
+// Every object has an allocation of its own, and no value points inside another object: the
+// collector copies a block by the size that the first value reaching it gives, so a value
+// into the middle of a block, or a smaller view of its start, would copy only that part and
+// leave the rest behind. Build each tuple, text and constructor value with its own call of
+// 分配槽位 (or of a builder on it), never by cutting one allocation into several objects.
 #pragma once
 #include "运行时支持库/原生/值.h"
 
