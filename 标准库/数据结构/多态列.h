@@ -33,7 +33,7 @@ inline uint64_t 列长度(棠符值 列) {
 // of every call and safe point in between (the collector moves the cells with the slots).
 //
 //     建列开始(棠符_局部(1), 棠符_局部(2));
-//     while (…) { …; 建列追加(棠符_局部(1), 棠符_局部(2), 元素); 棠符_回收检查(帧, 存活槽数); }
+//     while (…) { …; 建列追加(棠符_局部(1), 棠符_局部(2), 元素); 棠符_本帧回收检查(); }
 //     棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
 
 inline void 建列开始(棠符值& 首, 棠符值& 末) {
