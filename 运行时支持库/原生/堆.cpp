@@ -32,6 +32,8 @@ namespace {
 棠符值* 新堆分配指针;  // the to-space allocation pointer during a collection
 
 uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
+uint64_t 在用槽数() { return uint64_t(棠符_当前分配指针 - 当前堆); }
+uint64_t 剩余槽数() { return uint64_t(当前堆结束 - 棠符_当前分配指针); }
 
 void 设为当前堆(棠符值* 开始, uint64_t 槽数, 棠符值* 分配指针) {
     当前堆 = 开始;
@@ -168,18 +170,19 @@ void 回收前检查(棠符值* 帧) {
 void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数) {
     // Besides the room itself, the tenth of the heap above the threshold that code allocates
     // in between collector checks, so that the caller's next allocation still fits; that
-    // margin is given up only where the maximum heap leaves no space for it.
+    // margin is given up only where the maximum heap leaves no space for it. Under stress
+    // every request collects, so that a value held across one in a C++ local shows.
     uint64_t 想要 = 槽数 + 堆大小() / 10;
-    if (想要 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) return;
+    if (!棠符_回收压力模式 && 想要 <= 剩余槽数()) return;
     回收前检查(帧);
+    // No to-space is made for a request that no heap up to the maximum could meet.
+    if (槽数 > 最大堆大小) 堆空间已用尽();
     棠符_栈指针 = 帧 + 存活槽数;
-    // Sized so that even if everything in use survives, the room is there.
-    uint64_t 在用 = uint64_t(棠符_当前分配指针 - 当前堆);
-    uint64_t 大小 = 常规新堆大小();
-    if (大小 < 在用 + 想要) 大小 = std::min(在用 + 想要, 最大堆大小);
-    回收(大小);
-    if (槽数 > uint64_t(当前堆结束 - 棠符_当前分配指针)) {
-        uint64_t 存活 = uint64_t(棠符_当前分配指针 - 当前堆);
+    // The normal collection first: the heap grows beyond its usual step only by what the
+    // live data and the room need, never by the dead data of the old heap.
+    回收(常规新堆大小());
+    if (想要 > 剩余槽数()) {
+        uint64_t 存活 = 在用槽数();
         if (存活 + 槽数 > 最大堆大小) 堆空间已用尽();
         回收(std::min(存活 + 想要, 最大堆大小));
     }

@@ -60,7 +60,8 @@ inline void 棠符_回收检查(棠符值* 帧, uint64_t 存活槽数) {
 }
 
 // Makes room for n slots above the allocation pointer before a primitive whose result grows
-// with its input: collects, growing the to-space as far as needed up to the maximum heap.
+// with its input: collects, and grows the heap to the live data and the room where the
+// usual size does not hold them, up to the maximum heap (else the heap-exhausted stop).
 // Everything live must be in frame slots below frame + live slot count, or in roots.
 void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数);
 

@@ -1,6 +1,8 @@
 // The heap, the copying collector, growth, roots, room and their stops.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <regex>
 
 #include "测试支持.h"
@@ -133,6 +135,51 @@ TEST_F(堆测试, 预留空间到最大堆为止) {
     棠符_预留空间(棠符栈开始, 0, 899);
     EXPECT_EQ(uint64_t(当前堆结束 - 棠符_当前分配指针), 899u);
     EXPECT_EQ(整数之(元组项(根[0], 99)), 99);
+}
+
+// Reads of 1 MiB into a 1 MiB heap, one result live at a time: the heap grows to what the
+// live result and the room need, not by the dead results of the reads before.
+TEST_F(堆测试, 反复预留不因死数据而增长) {
+    重启(65536);
+    const uint64_t 长度 = 1 << 20;
+    for (int i = 0; i < 400; i++) {
+        棠符_预留空间(棠符栈开始, 1, 文本块槽数(长度));
+        棠符栈开始[0] = 预留堆字节串(长度);
+    }
+    EXPECT_LE(大小(), 6u * 65536) << "slots";
+}
+
+// Under stress a request that has its room collects all the same, so that a value held
+// across it outside the frame is caught.
+TEST_F(堆测试, 压力下每次预留都回收) {
+    棠符_回收压力模式 = true;
+    重启(1000);
+    根[0] = 数元组(10);
+    uint64_t 次数 = 垃圾回收次数;
+    棠符_预留空间(棠符栈开始, 0, 10);
+    EXPECT_EQ(垃圾回收次数, 次数 + 1);
+    EXPECT_EQ(整数之(元组项(根[0], 9)), 9);
+}
+
+// A request that cannot fit under the maximum heap gets the heap-exhausted report without a
+// maximum-size to-space first (which the address-space limit would refuse).
+TEST_F(堆测试, 超出最大堆的预留不先分配最大新堆) {
+    重启(1000);
+    根[0] = 数元组(100);
+    const std::string 用尽 = "主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n";
+    for (uint64_t 槽数 : {默认最大堆大小 + 1, 默认最大堆大小 - 10}) {
+        子进程结果 r = 在子进程中运行([&] {
+#ifndef __SANITIZE_ADDRESS__
+            rlimit 限 = {uint64_t(4) << 30, uint64_t(4) << 30};
+            setrlimit(RLIMIT_AS, &限);
+#endif
+            棠符_预留空间(棠符栈开始, 0, 槽数);
+        });
+        EXPECT_EQ(r.退出码, 1) << 槽数;
+        ASSERT_GE(r.标准错误.size(), 用尽.size()) << r.标准错误;
+        EXPECT_EQ(r.标准错误.substr(r.标准错误.size() - 用尽.size()), 用尽) << r.标准错误;
+        EXPECT_EQ(r.标准错误.find("无法分配新的主堆"), std::string::npos);
+    }
 }
 
 TEST_F(堆测试, 调试跟踪一行) {
