@@ -102,6 +102,67 @@ int 转义字节(char c) {
     }
 }
 
+constexpr int 十六进制位(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The value of the four hex digits at p, or -1.
+int32_t 四位十六进制(const char* p) {
+    int32_t 值 = 0;
+    for (int i = 0; i < 4; i++) {
+        int 位 = 十六进制位(p[i]);
+        if (位 < 0) return -1;
+        值 = 值 << 4 | 位;
+    }
+    return 值;
+}
+
+constexpr bool 是高代理(int32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool 是低代理(int32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// The code point of the \u escape whose "u" is at 正文[i] (of n bytes), moving i to the
+// escape's last byte; a high surrogate takes the low one escaped right after it. -1 for a
+// malformed escape or a surrogate without its partner.
+int32_t 读统一码转义(const char* 正文, uint64_t n, uint64_t& i) {
+    if (n - i < 5) return -1;
+    int32_t u = 四位十六进制(正文 + i + 1);
+    i += 4;
+    if (u < 0 || 是低代理(u)) return -1;
+    if (!是高代理(u)) return u;
+    if (n - i < 7 || 正文[i + 1] != '\\' || 正文[i + 2] != 'u') return -1;
+    int32_t 低 = 四位十六进制(正文 + i + 3);
+    if (!是低代理(低)) return -1;
+    i += 6;
+    return 0x10000 + ((u - 0xD800) << 10) + (低 - 0xDC00);
+}
+
+// UTF-8 of a code point below 0x110000: at most four bytes, never more than its escape took.
+uint64_t 写UTF8(int32_t u, char* 出) {
+    if (u < 0x80) {
+        出[0] = char(u);
+        return 1;
+    }
+    if (u < 0x800) {
+        出[0] = char(0xC0 | u >> 6);
+        出[1] = char(0x80 | (u & 0x3F));
+        return 2;
+    }
+    if (u < 0x10000) {
+        出[0] = char(0xE0 | u >> 12);
+        出[1] = char(0x80 | (u >> 6 & 0x3F));
+        出[2] = char(0x80 | (u & 0x3F));
+        return 3;
+    }
+    出[0] = char(0xF0 | u >> 18);
+    出[1] = char(0x80 | (u >> 12 & 0x3F));
+    出[2] = char(0x80 | (u >> 6 & 0x3F));
+    出[3] = char(0x80 | (u & 0x3F));
+    return 4;
+}
+
 // Decodes the n bytes between the quotes into 出, which has room for n; the decoded length,
 // or -1 at an escape not allowed. Every backslash here has a byte after it: the closing
 // quote was found by skipping escaped bytes.
@@ -112,7 +173,13 @@ int64_t 解码JSON正文(const char* 正文, uint64_t n, char* 出) {
             出[长++] = 正文[i];
             continue;
         }
-        int b = 转义字节(正文[++i]);
+        if (正文[++i] == 'u') {
+            int32_t u = 读统一码转义(正文, n, i);
+            if (u < 0) return -1;
+            长 += 写UTF8(u, 出 + 长);
+            continue;
+        }
+        int b = 转义字节(正文[i]);
         if (b < 0) return -1;
         出[长++] = char(b);
     }
@@ -319,4 +386,10 @@ uint64_t 获取通字符所需槽数(棠符值 文本) {
 uint64_t 通字符拼接所需槽数(棠符值 数组) {
     uint64_t 总长 = 元素总长(数组);
     return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0;
+}
+
+棠符值 缓冲成文本(棠符值* 帧, uint64_t 存活槽数, std::string_view 缓冲) {
+    if (缓冲.size() > 拼接长度上限) 报错并中止("字符串拼接结果超过运行时长度上限");
+    if (缓冲.size() <= 最大字节串长度) 棠符_预留空间(帧, 存活槽数, 文本块槽数(缓冲.size()));
+    return 新堆字节串(缓冲.data(), 缓冲.size());
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include "运行时支持库/原生/值.h"
 
+#include <string_view>
+
 棠符值 棠符_字节串_空();
 棠符值 棠符_字节串_长度(棠符值 字节串);
 棠符值 棠符_字节串_取字节(棠符值 字节串, 棠符值 序数);
@@ -41,3 +43,8 @@
 // before calling it; a join that will stop at the length limit needs none.
 uint64_t 获取通字符所需槽数(棠符值 文本);
 uint64_t 通字符拼接所需槽数(棠符值 数组);
+
+// A new heap text of bytes built outside the heap (a printer's or a renderer's buffer), with
+// room made first since the result grows with the input: everything live must be in frame
+// slots below 帧 + 存活槽数 or in roots. Past the text limit it stops as a join does.
+棠符值 缓冲成文本(棠符值* 帧, uint64_t 存活槽数, std::string_view 缓冲);

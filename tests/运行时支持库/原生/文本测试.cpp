@@ -232,6 +232,10 @@ TEST_F(文本原语, JSON字符串字面量) {
         // Raw control characters, line feeds and UTF-8 are copied as they are.
         {"[\"中\n\x01\"]", 1, "中\n\x01", 7},
         {串("\"a\0b\"", 5), 0, 串("a\0b", 3), 5},
+        // \u escapes become UTF-8, a surrogate pair one four-byte character.
+        {"\"\\u0041\\u00e9\\u4E2D\\u0000\"", 0, 串("Aé中\0", 7), 26},
+        {"\"\\ud834\\uDD1E!\"", 0, "𝄞!", 15},
+        {"\"\\u007f\\u0080\\u07ff\\u0800\\uffff\\udbff\\udfff\"", 0, "\x7f\u0080\u07ff\u0800\uffff\U0010ffff", 44},
     };
     for (const auto& e : 例子) {
         SCOPED_TRACE(e.文本);
@@ -318,7 +322,17 @@ TEST_F(文本原语, JSON字符串的停止) {
         // The escaped quote is no closing quote, and an escape may run off the end.
         {"\"a\\\"", 0, "JSON字符串必须以引号结束"},
         {"\"a\\", 0, "JSON字符串必须以引号结束"},
-        {"\"\\u0041\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\U0041\"", 0, "JSON字符串中的转义字符不合法"},
+        // A \u escape needs four hex digits inside the literal, and a surrogate its partner.
+        {"\"\\u004\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\u00g1\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\u\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\ud834\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\ud834x\\udd1e\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\ud834\\u0041\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\ud834\\ud834\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\udd1e\"", 0, "JSON字符串中的转义字符不合法"},
+        {"\"\\ud834\\udd1", 0, "JSON字符串必须以引号结束"},
         {"\"ok\\x\"", 0, "JSON字符串中的转义字符不合法"},
         {"\"\\\n\"", 0, "JSON字符串中的转义字符不合法"},
     };
