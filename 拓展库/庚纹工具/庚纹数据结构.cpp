@@ -63,14 +63,15 @@ bool 是列(棠符值 v) {
 
 bool 是成员(棠符值 v) { return 是(v, 种类::元组) && 计数之(v) == 2 && 是文本(元组项(v, 0)); }
 
-// Pending work of the printer: a value, or the rest of an array's or an object's list.
+// Pending work of the printer: the rest of an open array's or object's list.
 struct 待印 {
-    enum 类 { 值, 数组余下, 对象余下 } 类别;
+    enum 类 { 数组余下, 对象余下 } 类别;
     棠符值 v;
     bool 首个;
 };
 
-// Opens the value: scalars are written at once, containers leave their list behind.
+// Opens the value: scalars are written at once, containers leave their list behind. False
+// on a value that is no 庚纹.
 bool 开印(std::string& 出, std::vector<待印>& 待, 棠符值 v) {
     if (是(v, 种类::构造器) && 字段数之(v) == 0) {
         if (构造号之(v) != 庚纹空号) return false;
@@ -90,7 +91,8 @@ bool 开印(std::string& 出, std::vector<待印>& 待, 棠符值 v) {
     }
 }
 
-// The next element of an open container: its comma and, for a member, its key.
+// The next element of an open container: its comma, for a member its key, and the element
+// opened.
 bool 续印(std::string& 出, std::vector<待印>& 待, 待印 余下, 棠符值& 坏值) {
     if (!是列(余下.v)) {
         坏值 = 余下.v;
@@ -112,8 +114,9 @@ bool 续印(std::string& 出, std::vector<待印>& 待, 待印 余下, 棠符值
         出 += ':';
         项 = 元组项(项, 1);
     }
-    待.push_back({待印::值, 项, false});
-    return true;
+    if (开印(出, 待, 项)) return true;
+    坏值 = 项;
+    return false;
 }
 
 // The case expression a value of another shape reports.
@@ -127,13 +130,13 @@ constexpr char 匹配式[] = "庚纹";
 棠符_叶(庚纹对象, 1) { 棠符_返回(构造值(庚纹对象号, 棠符_参数(0))); }
 
 棠符_叶(庚纹字符串转义, 1) {
-    std::string 出;
+    std::string& 出 = 文本暂存();
     追加庚纹转义(出, 文本字节(棠符_参数(0)), 文本长度(棠符_参数(0)));
     棠符_返回(缓冲成文本(帧, 首局部槽, 出));
 }
 
 棠符_叶(庚纹表示, 1) {
-    std::string 出;
+    std::string& 出 = 文本暂存();
     棠符值 坏值;
     if (!追加庚纹表示(出, 棠符_参数(0), 坏值)) return 棠符_模式匹配失败(帧, 坏值, 匹配式);
     棠符_返回(缓冲成文本(帧, 首局部槽, 出));
@@ -171,18 +174,15 @@ void 追加庚纹转义(std::string& 出, const char* 字节, uint64_t 长度) {
     出.append(段首, 字节 + 长度 - 段首);
 }
 
-// Depth first with a work list, so deep nesting costs no native stack.
+// Depth first with a work list of the open containers, so deep nesting costs no native stack.
 bool 追加庚纹表示(std::string& 出, 棠符值 v, 棠符值& 坏值) {
-    std::vector<待印> 待{{待印::值, v, false}};
+    std::vector<待印> 待;
+    坏值 = v;
+    if (!开印(出, 待, v)) return false;
     while (!待.empty()) {
-        待印 项 = 待.back();
+        待印 余下 = 待.back();
         待.pop_back();
-        if (项.类别 != 待印::值) {
-            if (!续印(出, 待, 项, 坏值)) return false;
-        } else if (!开印(出, 待, 项.v)) {
-            坏值 = 项.v;
-            return false;
-        }
+        if (!续印(出, 待, 余下, 坏值)) return false;
     }
     return true;
 }

@@ -1,6 +1,16 @@
-// 拓展库/庚纹工具/庚纹解析: not built yet; its initialiser only returns.
+// 拓展库/庚纹工具/庚纹解析: the system's JSON reader, 庚纹解析, which is the shift-reduce one.
 #include "拓展库/庚纹工具/庚纹解析.h"
 
+#include "拓展库/庚纹工具/庚纹移位规约解析.h"
+#include "运行时支持库/原生/代码层.h"
+
 namespace 拓展库::庚纹工具::庚纹解析 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+棠符值 庚纹解析;
+
+跳转 计算函数(棠符值* 帧) {
+    登记定义(庚纹解析, 庚纹移位规约解析::庚纹移位规约解析);
+    return 返回(帧, 空值);
 }
+
+}  // namespace 拓展库::庚纹工具::庚纹解析

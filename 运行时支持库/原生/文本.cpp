@@ -78,11 +78,16 @@ uint64_t 元素总长(棠符值 数组) {
 // ---- JSON string literals ------------------------------------------------------------------
 
 // The offset of the closing quote, searched from just after the opening one; a backslash
-// skips the byte after it. n when the text ends first.
+// skips the byte after it, so a quote closes the literal when an even run of backslashes
+// (counted back to 起) stands before it. n when the text ends first.
 uint64_t 找闭合引号(const char* s, uint64_t n, uint64_t 起) {
     for (uint64_t i = 起; i < n; i++) {
-        if (s[i] == '"') return i;
-        if (s[i] == '\\') i++;
+        const char* q = static_cast<const char*>(std::memchr(s + i, '"', n - i));
+        if (!q) return n;
+        i = uint64_t(q - s);
+        uint64_t 反斜杠 = 0;
+        while (i - 反斜杠 > 起 && s[i - 反斜杠 - 1] == '\\') 反斜杠++;
+        if (反斜杠 % 2 == 0) return i;
     }
     return n;
 }
@@ -327,6 +332,8 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
     uint64_t 闭 = 找闭合引号(s, n, uint64_t(k) + 1);
     if (闭 == n) 报错并中止("JSON字符串必须以引号结束");
     uint64_t 读数 = 闭 - uint64_t(k) + 1;
+    // Without a backslash the bytes between the quotes are the text.
+    if (!std::memchr(s + k + 1, '\\', 读数 - 2)) return 新元组(新堆字节串(s + k + 1, 读数 - 2), 整数值(int64_t(读数)));
     char* 暂存 = static_cast<char*>(std::malloc(读数));
     if (!暂存) 报错并中止("复制字节串时收到空指针");
     int64_t 长 = 解码JSON正文(s + k + 1, 读数 - 2, 暂存);
@@ -386,6 +393,23 @@ uint64_t 获取通字符所需槽数(棠符值 文本) {
 uint64_t 通字符拼接所需槽数(棠符值 数组) {
     uint64_t 总长 = 元素总长(数组);
     return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0;
+}
+
+// The decoded text is never longer than the literal; a literal that the reader refuses needs
+// no room, since the reader stops.
+uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数) {
+    uint64_t n = 文本长度(文本);
+    if (!序数在前(序数, n)) return 0;
+    uint64_t 闭 = 找闭合引号(文本字节(文本), n, uint64_t(序数) + 1);
+    return 闭 == n ? 0 : 文本块槽数(闭 - uint64_t(序数) + 1) + 2;
+}
+
+std::string& 文本暂存() {
+    static std::string 暂存;
+    constexpr uint64_t 保留上限 = 64u << 20;  // a buffer grown past this by one large text is given back
+    if (暂存.capacity() > 保留上限) std::string().swap(暂存);
+    暂存.clear();
+    return 暂存;
 }
 
 棠符值 缓冲成文本(棠符值* 帧, uint64_t 存活槽数, std::string_view 缓冲) {

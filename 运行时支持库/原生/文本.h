@@ -6,6 +6,7 @@
 #pragma once
 #include "运行时支持库/原生/值.h"
 
+#include <string>
 #include <string_view>
 
 棠符值 棠符_字节串_空();
@@ -43,7 +44,13 @@
 // before calling it; a join that will stop at the length limit needs none.
 uint64_t 获取通字符所需槽数(棠符值 文本);
 uint64_t 通字符拼接所需槽数(棠符值 数组);
+// The same for the JSON literal at the offset: its decoded text and the pair.
+uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数);
 
+// The scratch buffer of the leaves that build a text outside the heap (printers, renderers),
+// empty at each use and kept between uses, so that its memory stays mapped. Uses never
+// overlap: those leaves call nothing while they build.
+std::string& 文本暂存();
 // A new heap text of bytes built outside the heap (a printer's or a renderer's buffer), with
 // room made first since the result grows with the input: everything live must be in frame
 // slots below 帧 + 存活槽数 or in roots. Past the text limit it stops as a join does.

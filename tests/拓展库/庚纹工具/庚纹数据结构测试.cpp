@@ -4,29 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 
-#include "拓展库/庚纹工具/庚纹数据结构.h"
-#include "标准库/数据结构/多态列.h"
+#include "庚纹测试工具.h"
 #include "测试断言.h"
 
 namespace 庚纹 = 拓展库::庚纹工具::庚纹数据结构;
 
 namespace {
-
-棠符值 纹整数(int64_t n) { return 构造值(庚纹整数号, 整数值(n)); }
-棠符值 纹小数(double x) { return 构造值(庚纹小数号, 小数值(x)); }
-棠符值 纹爻(bool b) { return 构造值(庚纹爻号, 爻值(b)); }
-棠符值 纹串(const std::string& s) { return 构造值(庚纹字符串号, 新文本(s)); }
-棠符值 列之(std::initializer_list<棠符值> 项) {
-    std::vector<棠符值> v(项);
-    棠符值 l = 空列;
-    for (auto i = v.rbegin(); i != v.rend(); ++i) l = 列缀(*i, l);
-    return l;
-}
-棠符值 纹数组(std::initializer_list<棠符值> 项) { return 构造值(庚纹数组号, 列之(项)); }
-棠符值 成员(const std::string& 键, 棠符值 值) { return 新元组(新文本(键), 值); }
-棠符值 纹对象(std::initializer_list<棠符值> 成员们) { return 构造值(庚纹对象号, 列之(成员们)); }
 
 std::string 表示(棠符值 v) { return 文本(求值(庚纹::庚纹表示, {v})); }
 
@@ -109,7 +93,7 @@ TEST(庚纹表示, 与Python的json一致) {
         for (std::string s : {c, "\\" + c, "\"" + c, c + "\\", c + "\"", "a" + c + "中"}) 语料.push_back(s);
     }
     std::mt19937 随机(8);
-    for (int i = 0; i < 3000; i++) {
+    for (int i = 0, n = 压力测试中() ? 300 : 3000; i < n; i++) {
         std::string s(随机() % 24, '\0');
         for (char& c : s) c = char(随机() % 256);
         语料.push_back(s);
