@@ -71,8 +71,6 @@ bool 追加素表示(std::string& 出, uint64_t 号, 棠符值 值, bool 空容�
 // right above the values of the elements below it. Adding a member to a container therefore
 // moves nothing, and closing it makes its list from its values in one pass.
 
-constexpr uint64_t 值槽 = 首局部槽, 文本槽 = 首局部槽 + 1, 存活槽数 = 首局部槽 + 2;
-
 struct 素 {
     uint64_t 号;        // 栈素构造
     uint64_t 成员数;    // an open container's members; every other element owns one value
@@ -81,16 +79,20 @@ struct 素 {
 
 bool 是串(棠符值 v) { return 是(v, 种类::构造器) && 构造号之(v) == 庚纹字符串号 && 字段数之(v) == 1; }
 
+// Runs on the frame of the leaf that made it: two locals hold the values and the text.
 struct 分析器 {
     棠符值* 帧;
+    uint64_t 存活槽数;  // the leaf's frame size
+    棠符值& 值槽;
+    棠符值& 文本槽;
     int64_t 长度;  // the stream's own end
     std::vector<素> 栈;
     uint64_t 值数 = 0;
 
     // ---- values ----
-    棠符值* 值们() const { return 元组槽(帧[值槽]); }
+    棠符值* 值们() const { return 元组槽(值槽); }
     棠符值& 顶值(uint64_t i = 0) const { return 值们()[值数 - 1 - i]; }
-    uint64_t 容量() const { return 计数之(帧[值槽]); }
+    uint64_t 容量() const { return 计数之(值槽); }
     // Room for n more values and for what one step allocates besides.
     void 备位(uint64_t n) {
         if (值数 + n <= 容量()) return;
@@ -99,7 +101,7 @@ struct 分析器 {
         棠符_预留空间(帧, 存活槽数, 新容量);
         棠符值* 新 = 分配槽位(新容量);
         std::copy(值们(), 值们() + 值数, 新);
-        帧[值槽] = 元组值(新, 新容量);
+        值槽 = 元组值(新, 新容量);
     }
     void 压值(棠符值 v) { 值们()[值数++] = v; }
     // Drops the top values; nulled, so that the tuple keeps nothing alive.
@@ -170,8 +172,8 @@ struct 分析器 {
     }
 
     // ---- the stream ----
-    const char* 字节() const { return 文本字节(帧[文本槽]); }
-    uint64_t 文本长() const { return 文本长度(帧[文本槽]); }
+    const char* 字节() const { return 文本字节(文本槽); }
+    uint64_t 文本长() const { return 文本长度(文本槽); }
     bool 有字符(int64_t 位置) const { return 位置 >= 0 && uint64_t(位置) < 文本长(); }
     // The character at the offset when it is that one byte alone, else 0 (no rule names NUL):
     // a character is a byte and the continuation bytes after it.
@@ -205,8 +207,8 @@ struct 分析器 {
 
     // The string literal at the offset, pushed as a value; the offset after its closing quote.
     int64_t 读字符串(int64_t 位置) {
-        棠符_预留空间(帧, 存活槽数, 获取JSON字符串所需槽数(帧[文本槽], 位置) + 1);
-        棠符值 对 = 棠符_字符串获取JSON字符串(帧[文本槽], 整数值(位置));
+        棠符_预留空间(帧, 存活槽数, 获取JSON字符串所需槽数(文本槽, 位置) + 1);
+        棠符值 对 = 棠符_字符串获取JSON字符串(文本槽, 整数值(位置));
         压象(构造值(庚纹字符串号, 元组项(对, 0)));
         return 位置 + 整数之(元组项(对, 1));
     }
@@ -214,7 +216,7 @@ struct 分析器 {
     // One literal word: pushed with the offset after it, or -1 when the input does not hold it.
     int64_t 读字词(int64_t 位置, char c) {
         棠符值 文字 = c == 'n' ? 棠符_文本("null") : c == 't' ? 棠符_文本("true") : 棠符_文本("false");
-        if (!爻之(棠符_字符串匹配(帧[文本槽], 整数值(位置), 文字))) return -1;
+        if (!爻之(棠符_字符串匹配(文本槽, 整数值(位置), 文字))) return -1;
         压象(c == 'n' ? 无字段构造值(庚纹空号) : 构造值(庚纹爻号, 爻值(c == 't')));
         return 位置 + int64_t(文本长度(文字));
     }
@@ -311,21 +313,18 @@ struct 分析器 {
 
 constexpr uint64_t 初始值位 = 64;
 
-分析器 开始(棠符值* 帧, 棠符值 文本, int64_t 长度, uint64_t 值位) {
-    进入帧(帧, 首局部槽, 存活槽数);
-    帧[文本槽] = 文本;
-    棠符_预留空间(帧, 存活槽数, 值位);
-    帧[值槽] = 元组值(分配槽位(值位), 值位);
-    return 分析器{帧, 长度, {}};
+// The parse's state on the frame of a leaf with two locals, the values tuple sized for 值位.
+分析器 开始(棠符值* 帧, uint64_t 本帧槽数, 棠符值& 值槽, 棠符值& 文本槽, 棠符值 文本, int64_t 长度, uint64_t 值位) {
+    文本槽 = 文本;
+    棠符_预留空间(帧, 本帧槽数, 值位);
+    值槽 = 元组值(分配槽位(值位), 值位);
+    return 分析器{帧, 本帧槽数, 值槽, 文本槽, 长度, {}};
 }
 
 // The values a handed-in element owns: its field, or a container's members.
 uint64_t 所占值数(棠符值 e) {
     uint64_t 号 = 构造号之(e);
-    if (号 != 未完成数组号 && 号 != 未完成对象号) return 1;
-    uint64_t n = 0;
-    for (棠符值 l = 字段(e, 0); !是空列(l); l = 列尾(l)) n++;
-    return n;
+    return 号 == 未完成数组号 || 号 == 未完成对象号 ? 列长度(字段(e, 0)) : 1;
 }
 
 棠符_叶(栈素表示, 1) {
@@ -344,13 +343,14 @@ uint64_t 所占值数(棠符值 e) {
 // stack, stream (text, byte length, byte position). The stack's elements are checked and
 // laid out bottom first, with one tuple sized for all their values.
 棠符_叶(移位规约, 2) {
+    棠符_叶局部(2);
     uint64_t 值位 = 初始值位;
     for (棠符值 l = 棠符_参数(0); !是空列(l); l = 列尾(l)) {
         if (!是合式栈素(列头(l))) return 棠符_模式匹配失败(帧, 列头(l), 匹配式);
         值位 += 所占值数(列头(l));
     }
     棠符值 流 = 棠符_参数(1);
-    分析器 析 = 开始(帧, 元组项(流, 0), 整数之(元组项(流, 1)), 值位);
+    分析器 析 = 开始(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 元组项(流, 0), 整数之(元组项(流, 1)), 值位);
     std::vector<棠符值> 素们;  // nothing is allocated while they are laid out
     for (棠符值 l = 棠符_参数(0); !是空列(l); l = 列尾(l)) 素们.push_back(列头(l));
     for (auto i = 素们.rbegin(); i != 素们.rend(); ++i) {
@@ -368,7 +368,9 @@ uint64_t 所占值数(棠符值 e) {
 }
 
 棠符_叶(庚纹移位规约解析, 1) {
-    return 开始(帧, 棠符_参数(0), int64_t(文本长度(棠符_参数(0))), 初始值位).分析(0);
+    棠符_叶局部(2);
+    int64_t 长度 = int64_t(文本长度(棠符_参数(0)));
+    return 开始(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_参数(0), 长度, 初始值位).分析(0);
 }
 
 棠符_叶(关键字, 1) { 棠符_返回(构造值(关键字号, 棠符_参数(0))); }
