@@ -1,6 +1,7 @@
 // Process start: the steps of main before the start-up sequence is entered.
 #include "运行时支持库/原生/启动.h"
 
+#include <csignal>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -75,6 +76,9 @@ void 创建棠符栈(uint64_t 槽数) {
 }
 
 void 初始化运行时(const 启动设置& 设置) {
+    // Console write errors are not reported: a closed output must not end the run halfway
+    // (children get the default back).
+    std::signal(SIGPIPE, SIG_IGN);
     初始堆大小值 = 设置.初始堆大小;
     最大堆大小 = 设置.最大堆大小;
     if (初始堆大小值 != 默认初始堆大小)

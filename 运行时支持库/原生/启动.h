@@ -18,7 +18,8 @@ struct 启动设置 {
 void 去除性能分析开关(int 参数数量, char** 参数值);
 // Reads the settings from the environment; a value that gives no usable size stops the run.
 启动设置 读取启动设置();
-// Heap (with its notices), trace flag, global handler, random seed, stack (with its notice).
+// SIGPIPE ignored, heap (with its notices), trace flag, global handler, random seed, stack
+// (with its notice).
 void 初始化运行时(const 启动设置& 设置);
 void 创建棠符栈(uint64_t 槽数);
 

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -101,6 +102,22 @@ int 安排标准流(posix_spawn_file_actions_t* 动作, 流向 方式, const int
     return 错误 ? 错误 : posix_spawn_file_actions_addopen(动作, 2, "/dev/null", O_WRONLY, 0);
 }
 
+// The runtime ignores SIGPIPE; the child gets the default back, so that it behaves as when
+// started from a shell (a writer into a closed pipe ends quietly). No other attribute is set.
+int 派生(pid_t* 进程号, const char* 程序, const posix_spawn_file_actions_t* 动作, char** 参数表) {
+    posix_spawnattr_t 属性;
+    sigset_t 恢复默认;
+    sigemptyset(&恢复默认);
+    sigaddset(&恢复默认, SIGPIPE);
+    int 错误 = posix_spawnattr_init(&属性);
+    if (错误) return 错误;
+    错误 = posix_spawnattr_setsigdefault(&属性, &恢复默认);
+    if (!错误) 错误 = posix_spawnattr_setflags(&属性, POSIX_SPAWN_SETSIGDEF);
+    if (!错误) 错误 = posix_spawnp(进程号, 程序, 动作, &属性, 参数表, environ);
+    posix_spawnattr_destroy(&属性);
+    return 错误;
+}
+
 // Starts the child with its streams set up for the mode: 0 or an error number. In capture
 // mode the parent keeps only the two read ends, and only when the child started.
 int 派生进程(const char* 程序, char** 参数表, 流向 方式, 子进程& 子) {
@@ -116,7 +133,7 @@ int 派生进程(const char* 程序, char** 参数表, 流向 方式, 子进程&
     int 错误 = posix_spawn_file_actions_init(&动作);
     if (!错误) {
         错误 = 安排标准流(&动作, 方式, 输出管道, 错误管道);
-        if (!错误) 错误 = posix_spawnp(&子.进程号, 程序, &动作, nullptr, 参数表, environ);
+        if (!错误) 错误 = 派生(&子.进程号, 程序, &动作, 参数表);
         posix_spawn_file_actions_destroy(&动作);
     }
     if (方式 == 流向::捕获) {

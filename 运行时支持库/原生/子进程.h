@@ -1,7 +1,8 @@
 // Running another program synchronously, and finding a program the way a shell does.
 //
 // The program and its arguments go to the child as they are, through posix_spawnp with an
-// argument vector, never through a shell. Every descriptor made here is close-on-exec.
+// argument vector, never through a shell, with SIGPIPE at its default. Every descriptor made
+// here is close-on-exec.
 #pragma once
 #include "运行时支持库/原生/值.h"
 

@@ -110,6 +110,15 @@ TEST_F(子进程捕获, 标准流已关闭时) {
     EXPECT_EQ(子.标准错误, "1|out|err");
 }
 
+// The runtime ignores SIGPIPE; a child starts with it at its default, as from a shell.
+TEST_F(子进程捕获, 子进程的SIGPIPE为默认) {
+    signal(SIGPIPE, SIG_IGN);
+    捕获结果 r = 捕获("grep", {"^SigIgn:", "/proc/self/status"});
+    ASSERT_TRUE(r.成功) << r.错;
+    uint64_t 忽略 = std::stoull(r.出.substr(r.出.find('\t') + 1), nullptr, 16);
+    EXPECT_EQ(忽略 & (uint64_t(1) << (SIGPIPE - 1)), 0u) << r.出;
+}
+
 TEST_F(子进程捕获, 输出放不下时堆用尽) {
     std::string 程序 = 脚本("大量", "head -c 4000000 /dev/zero");
     子进程结果 子 = 在子进程中运行([&] {

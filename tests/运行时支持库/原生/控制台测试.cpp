@@ -117,6 +117,25 @@ TEST(控制台写, 两流按写入顺序交错) {
     EXPECT_EQ(r.标准输出, "一二\n三\n四\n");
 }
 
+// After start-up a closed standard output neither ends the run nor shows: the writes are
+// lost and the run goes on to its end.
+TEST(控制台写, 标准输出已关闭时照常运行) {
+    子进程结果 r = 在子进程中运行([] {
+        std::signal(SIGPIPE, SIG_DFL);
+        重启运行时();
+        int 管道[2];
+        if (pipe(管道) != 0) std::abort();
+        close(管道[0]);
+        dup2(管道[1], 1);
+        棠符_打印行(棠符_文本("丢"));
+        棠符_打印字符串(棠符_文本("也丢"));
+        棠符_标准错误打印行(棠符_文本("仍在运行"));
+    });
+    EXPECT_EQ(r.信号, 0);
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_TRUE(r.标准错误.ends_with("仍在运行\n")) << r.标准错误;  // after any start-up notice
+}
+
 namespace {
 
 // Reads keys until the end of input.
