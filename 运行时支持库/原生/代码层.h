@@ -32,6 +32,14 @@ template <typename... 值们>
     }
 }
 
+// A runtime array value: (the tuple of its n element slots, n). The slots start out null
+// and *槽 says where they are, for the caller to fill; an empty array has no slot block.
+inline 棠符值 新数组(uint64_t n, 棠符值** 槽 = nullptr) {
+    棠符值* p = n ? 分配槽位(n) : nullptr;
+    if (槽) *槽 = p;
+    return 新元组(元组值(p, n), 整数值(int64_t(n)));
+}
+
 // The result of a primitive that found nothing: (阴, a new empty heap text).
 inline 棠符值 未找到() { return 新元组(爻值(false), 新堆字节串("", 0)); }
 

@@ -83,38 +83,40 @@ void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消
     }
 }
 
-// The table of names read so far, grown by doubling up to the largest tuple count.
-struct 条目表 {
-    棠符值* 项;
-    uint64_t 数量, 容量;
-};
-
 constexpr uint64_t 最大条目数 = 0xFFFFFFFFu;
+constexpr uint64_t 初始条目数 = 32;
 
-void 加入条目(条目表& 表, DIR* 文件夹, 棠符值 名字) {
-    if (表.数量 == 表.容量) {
-        if (表.容量 == 最大条目数) {
-            closedir(文件夹);
-            报错并中止("目录条目过多");
-        }
-        uint64_t 新容量 = 表.容量 > 最大条目数 / 2 ? 最大条目数 : 2 * 表.容量;
-        auto* 新项 = static_cast<棠符值*>(std::realloc(表.项, 新容量 * sizeof(棠符值)));
-        if (!新项) {
-            closedir(文件夹);
-            报错并中止("无法扩展目录条目");
-        }
-        表.项 = 新项;
-        表.容量 = 新容量;
-    }
-    表.项[表.数量++] = 名字;
+[[noreturn]] void 关闭文件夹后中止(DIR* 文件夹, const char* 消息) {
+    closedir(文件夹);
+    报错并中止(消息);
 }
 
-// The runtime array of the names, in read order.
-棠符值 条目数组(const 条目表& 表) {
-    if (表.数量 == 0) return 新元组(元组值(nullptr, 0), 整数值(0));
-    棠符值* 槽 = 分配槽位(表.数量);
-    std::memcpy(槽, 表.项, 表.数量 * sizeof(棠符值));
-    return 新元组(元组值(槽, 表.数量), 整数值(int64_t(表.数量)));
+// Appends one name with its NUL: the table of starts doubles from 32 entries up to the
+// largest tuple count, the bytes double as they need.
+void 加入条目(文件夹条目& 条目, DIR* 文件夹, const char* 名字) {
+    if (条目.数量 == 条目.容量) {
+        if (条目.容量 == 最大条目数) 关闭文件夹后中止(文件夹, "目录条目过多");
+        uint64_t 新容量 = 条目.容量 > 最大条目数 / 2 ? 最大条目数 : 2 * 条目.容量;
+        auto* 新起点 = static_cast<uint64_t*>(std::realloc(条目.起点, 新容量 * sizeof(uint64_t)));
+        if (!新起点) 关闭文件夹后中止(文件夹, "无法扩展目录条目");
+        条目.起点 = 新起点;
+        条目.容量 = 新容量;
+    }
+    size_t 长 = std::strlen(名字) + 1;
+    while (条目.字节容量 - 条目.字节数 < 长) {
+        auto* 新名字 = static_cast<char*>(std::realloc(条目.名字, 2 * 条目.字节容量));
+        if (!新名字) 关闭文件夹后中止(文件夹, "无法扩展目录条目");
+        条目.名字 = 新名字;
+        条目.字节容量 *= 2;
+    }
+    条目.起点[条目.数量++] = 条目.字节数;
+    std::memcpy(条目.名字 + 条目.字节数, 名字, 长);
+    条目.字节数 += 长;
+}
+
+uint64_t 条目长度(const 文件夹条目& 条目, uint64_t i) {
+    uint64_t 止 = i + 1 < 条目.数量 ? 条目.起点[i + 1] : 条目.字节数;
+    return 止 - 条目.起点[i] - 1;
 }
 
 bool 查看(棠符值 路径, struct stat& 状态) { return stat(棠符值转字符串(路径), &状态) == 0; }
@@ -217,7 +219,7 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
     return 空值;
 }
 
-棠符值 棠符_同步列出文件夹(棠符值 路径值) {
+文件夹条目 读取文件夹条目(棠符值 路径值) {
     const char* 路径 = 棠符值转字符串(路径值);
     DIR* 文件夹 = opendir(路径);
     if (!文件夹) {
@@ -225,23 +227,40 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
         std::fflush(stderr);
         报错并中止("无法读取文件夹");
     }
-    条目表 表{static_cast<棠符值*>(std::malloc(32 * sizeof(棠符值))), 0, 32};
-    if (!表.项) {
-        closedir(文件夹);
-        报错并中止("无法分配目录条目");
-    }
+    文件夹条目 条目{static_cast<char*>(std::malloc(初始条目数 * 16)),
+                    static_cast<uint64_t*>(std::malloc(初始条目数 * sizeof(uint64_t))), 0, 初始条目数, 0,
+                    初始条目数 * 16};
+    if (!条目.名字 || !条目.起点) 关闭文件夹后中止(文件夹, "无法分配目录条目");
     for (;;) {
         errno = 0;
-        dirent* 条目 = readdir(文件夹);
-        if (!条目) break;
-        加入条目(表, 文件夹, 新堆字节串(条目->d_name));
+        dirent* 项 = readdir(文件夹);
+        if (!项) break;
+        加入条目(条目, 文件夹, 项->d_name);
     }
-    int 错误号 = errno;
+    if (errno != 0) 关闭文件夹后中止(文件夹, "读取目录条目失败");
     closedir(文件夹);
-    if (错误号 != 0) 报错并中止("读取目录条目失败");
-    棠符值 数组 = 条目数组(表);
-    std::free(表.项);
+    return 条目;
+}
+
+uint64_t 文件夹条目槽数(const 文件夹条目& 条目) {
+    uint64_t 槽数 = 2 + 条目.数量;
+    for (uint64_t i = 0; i < 条目.数量; i++) 槽数 += 文本块槽数(条目长度(条目, i));
+    return 槽数;
+}
+
+棠符值 文件夹条目转棠符值(文件夹条目& 条目) {
+    棠符值* 槽;
+    棠符值 数组 = 新数组(条目.数量, &槽);
+    for (uint64_t i = 0; i < 条目.数量; i++) 槽[i] = 新堆字节串(条目.名字 + 条目.起点[i], 条目长度(条目, i));
+    std::free(条目.名字);
+    std::free(条目.起点);
+    条目 = {};
     return 数组;
+}
+
+棠符值 棠符_同步列出文件夹(棠符值 路径) {
+    文件夹条目 条目 = 读取文件夹条目(路径);
+    return 文件夹条目转棠符值(条目);
 }
 
 棠符值 棠符_路径是文件夹(棠符值 路径) {

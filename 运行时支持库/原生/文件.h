@@ -26,5 +26,18 @@
 // path whose read will stop anyway (missing, not a regular file, too long) needs the least.
 uint64_t 读取文件所需槽数(棠符值 路径);
 
+// The folder listing in two steps, for a caller that makes room in between: the names are
+// gathered outside the heap first. Module code lists the folder, asks 棠符_预留空间 for
+// 文件夹条目槽数 slots, then builds the runtime array (names in read order), which frees the
+// names. Listing touches nothing in the heap; it stops where the listing primitive stops.
+struct 文件夹条目 {
+    char* 名字;      // the names one after another, each with its NUL
+    uint64_t* 起点;  // where each name starts in 名字
+    uint64_t 数量, 容量, 字节数, 字节容量;
+};
+文件夹条目 读取文件夹条目(棠符值 路径);
+uint64_t 文件夹条目槽数(const 文件夹条目& 条目);
+棠符值 文件夹条目转棠符值(文件夹条目& 条目);
+
 // Creates every missing folder of a folder path, outermost first: 0, or -1 with errno set.
 int 递归创建文件夹(const char* 路径);

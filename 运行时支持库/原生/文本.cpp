@@ -349,16 +349,16 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 // One counting pass first, so that the tuple of element slots is allocated in one step.
 棠符值 棠符_获取通字符(棠符值 文本) {
     uint64_t n = 文本长度(文本);
-    if (n == 0) return 新元组(元组值(nullptr, 0), 整数值(0));
+    if (n == 0) return 新数组(0);
     const unsigned char* p = 无符号字节(文本);
-    uint64_t 个数 = 字符个数(p, n);
-    棠符值* 槽 = 分配槽位(个数);
-    for (uint64_t i = 0, 起 = 0; i < 个数; i++) {
+    棠符值* 槽;
+    棠符值 数组 = 新数组(字符个数(p, n), &槽);
+    for (uint64_t i = 0, 起 = 0; 起 < n; i++) {
         uint64_t 止 = 字符结尾(p, n, 起);
         槽[i] = 新堆字节串(reinterpret_cast<const char*>(p + 起), 止 - 起);
         起 = 止;
     }
-    return 新元组(元组值(槽, 个数), 整数值(int64_t(个数)));
+    return 数组;
 }
 
 棠符值 棠符_字符串拼接(棠符值 甲, 棠符值 乙) { return 拼接两段(甲, 乙, "字符串拼接结果超过运行时长度上限"); }

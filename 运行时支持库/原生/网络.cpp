@@ -23,7 +23,6 @@ constexpr int64_t 最大超时 = INT_MAX;
 
 棠符值 结果(int64_t 状态, 棠符值 值) { return 新元组(整数值(状态), 值); }
 棠符值 套接字结果(int64_t 状态, int 套接字) { return 结果(状态, 整数值(套接字)); }
-棠符值 空数组() { return 新元组(元组值(nullptr, 0), 整数值(0)); }
 
 bool 在范围(int64_t 值, int64_t 下限, int64_t 上限) { return 值 >= 下限 && 值 <= 上限; }
 bool 端口有效(int64_t 端口) { return 在范围(端口, 0, 65535); }
@@ -185,9 +184,10 @@ int64_t 填等待表(const 棠符值* 项, uint64_t 数量, pollfd* 表) {
 }
 
 棠符值 就绪位数组(const pollfd* 表, uint64_t 数量) {
-    棠符值* 位 = 数量 ? 分配槽位(数量) : nullptr;
+    棠符值* 位;
+    棠符值 数组 = 新数组(数量, &位);
     for (uint64_t i = 0; i < 数量; i++) 位[i] = 整数值(就绪位(表[i].revents));
-    return 新元组(元组值(位, 数量), 整数值(int64_t(数量)));
+    return 数组;
 }
 
 }  // namespace
@@ -294,14 +294,14 @@ int64_t 填等待表(const 棠符值* 项, uint64_t 数量, pollfd* 表) {
     int64_t 毫秒 = 整数之(超时毫秒), 数量 = 整数之(元组项(项目, 1));
     // A count beyond the slot block would read past it.
     if (!超时有效(毫秒) || !在范围(数量, 0, INT_MAX) || uint64_t(数量) > 计数之(元组项(项目, 0)))
-        return 结果(-EINVAL, 空数组());
+        return 结果(-EINVAL, 新数组(0));
     pollfd* 表 = nullptr;
     if (数量 && !(表 = static_cast<pollfd*>(std::malloc(size_t(数量) * sizeof(pollfd)))))
-        return 结果(-ENOMEM, 空数组());
+        return 结果(-ENOMEM, 新数组(0));
     const 棠符值* 项 = 数量 ? 元组槽(元组项(项目, 0)) : nullptr;
     int64_t 状态 = 填等待表(项, uint64_t(数量), 表);
     if (!状态 && 轮询(表, nfds_t(数量), int(毫秒)) < 0) 状态 = -errno;
-    棠符值 r = 状态 ? 结果(状态, 空数组()) : 结果(0, 就绪位数组(表, uint64_t(数量)));
+    棠符值 r = 状态 ? 结果(状态, 新数组(0)) : 结果(0, 就绪位数组(表, uint64_t(数量)));
     std::free(表);
     return r;
 }

@@ -19,9 +19,10 @@ namespace {
 using 运行模式 = 棠符值 (*)(棠符值, 棠符值);
 
 棠符值 参数们(const std::vector<std::string>& 项) {
-    棠符值* 槽 = 项.empty() ? nullptr : 分配槽位(项.size());
+    棠符值* 槽;
+    棠符值 数组 = 新数组(项.size(), &槽);
     for (size_t i = 0; i < 项.size(); i++) 槽[i] = 新文本(项[i]);
-    return 新元组(元组值(槽, 项.size()), 整数值(int64_t(项.size())));
+    return 数组;
 }
 
 // Scripts for /bin/sh in a temporary folder that each test removes.

@@ -158,6 +158,28 @@ TEST_F(文件原语, 列出文件夹含点与点点) {
     EXPECT_EQ(排序名字(数组), 期望);
 }
 
+// A folder whose listing does not fit in what is left of a 1 MiB heap: listed off the heap
+// first, then room for exactly the array, then the array.
+TEST_F(文件原语, 大文件夹先列出再预留空间) {
+    fs::create_directory(径("大"));
+    std::vector<std::string> 期望{".", ".."};
+    for (int i = 0; i < 6000; i++) {
+        期望.push_back(std::string(190, 'a') + std::to_string(i));
+        写磁盘(径("大/" + 期望.back()), "");
+    }
+    std::sort(期望.begin(), 期望.end());
+    重启运行时(设置_兆(1, 64));
+    文件夹条目 条目 = 读取文件夹条目(径值("大"));
+    uint64_t 槽数 = 文件夹条目槽数(条目);
+    EXPECT_GT(槽数, uint64_t(当前堆结束 - 当前堆));
+    棠符_预留空间(棠符栈开始, 0, 槽数);
+    棠符值* 前 = 棠符_当前分配指针;
+    棠符值 数组 = 文件夹条目转棠符值(条目);
+    EXPECT_EQ(uint64_t(棠符_当前分配指针 - 前), 槽数);
+    EXPECT_EQ(排序名字(数组), 期望);
+    重启运行时();
+}
+
 TEST_F(文件原语, 路径种类与符号链接) {
     写磁盘(径("文件"), "x");
     fs::create_directory(径("夹"));

@@ -31,10 +31,11 @@ std::vector<std::string> 元素(棠符值 数组) {
 }
 
 棠符值 数组值(std::initializer_list<棠符值> 项) {
-    棠符值* 槽 = 分配槽位(项.size());
+    棠符值* 槽;
+    棠符值 数组 = 新数组(项.size(), &槽);
     uint64_t i = 0;
     for (棠符值 v : 项) 槽[i++] = v;
-    return 新元组(元组值(槽, 项.size()), 整数值(int64_t(项.size())));
+    return 数组;
 }
 
 bool 真(棠符值 爻) {
