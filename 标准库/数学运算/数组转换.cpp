@@ -15,16 +15,14 @@ namespace 标准库::数学运算::数组转换 {
 namespace {
 
 // Room for the element array and the outer pair first; then nothing collects while they
-// are filled.
+// are filled. A count past the runtime's array limit stops the run.
 棠符_叶(多态列转数组, 1) {
-    uint64_t n = 列长度(棠符_参数(0));
+    uint64_t n = 数组长度之(整数值(int64_t(列长度(棠符_参数(0)))));
     棠符_预留空间(帧, 首局部槽, n + 2);
-    棠符值 结果 = 棠符_新建未初始化引用数组(整数值(2));
-    棠符值 元素 = 棠符_新建未初始化引用数组(整数值(int64_t(n)));
+    棠符值* 槽;
+    棠符值 结果 = 新数组(n, &槽);
     棠符值 剩余 = 棠符_参数(0);
-    for (uint64_t i = 0; i < n; i++, 剩余 = 列尾(剩余)) 元组槽(元素)[i] = 列头(剩余);
-    元组槽(结果)[0] = 元素;
-    元组槽(结果)[1] = 整数值(int64_t(n));
+    for (uint64_t i = 0; i < n; i++, 剩余 = 列尾(剩余)) 槽[i] = 列头(剩余);
     棠符_返回(结果);
 }
 
