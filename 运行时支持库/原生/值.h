@@ -76,8 +76,12 @@ inline 棠符值* 元组槽(棠符值 v) {
     棠符_断言种类(v, 是(v, 种类::元组));
     return reinterpret_cast<棠符值*>(uintptr_t(v.载荷));
 }
+// The ordinal may come from data, so it is checked in every build: past the tuple lies
+// another object.
+[[noreturn]] void 元组序数越界(uint64_t i, uint64_t n);
 inline 棠符值 元组项(棠符值 v, uint64_t i) {
-    assert(i < 计数之(v) && "tuple index out of range");
+    if (i >= 计数之(v)) [[unlikely]]
+        元组序数越界(i, 计数之(v));
     return 元组槽(v)[i];
 }
 
@@ -91,6 +95,7 @@ inline 棠符值* 构造字段(棠符值 v) {
     棠符_断言种类(v, 是(v, 种类::构造器));
     return reinterpret_cast<棠符值*>(uintptr_t(v.载荷));
 }
+// Field reads follow the fixed shape of a known constructor: checked in test builds only.
 inline 棠符值 字段(棠符值 v, uint64_t i) {
     assert(i < 字段数之(v) && "constructor field out of range");
     return 构造字段(v)[i];
