@@ -179,7 +179,7 @@ struct 分析器 {
     // a character is a byte and the continuation bytes after it.
     char 单字节(int64_t 位置) const {
         uint64_t i = uint64_t(位置) + 1;
-        return i < 文本长() && (uint8_t(字节()[i]) & 0xC0) == 0x80 ? 0 : 字节()[位置];
+        return i < 文本长() && 是续字节(uint8_t(字节()[i])) ? 0 : 字节()[位置];
     }
     // The number characters from the offset on, one character at a time while the stream lasts.
     int64_t 数字尾(int64_t 位置) const {

@@ -8,6 +8,8 @@
 
 const char* 棠符值转字符串(棠符值 文本) { return 文本字节(文本); }
 
+void 字节串长度超限() { 报错并中止("字节串长度超过运行时上限"); }
+
 void 元组序数越界(uint64_t i, uint64_t n) {
     char 消息[96];
     std::snprintf(消息, sizeof 消息, "元组序数越界：序数 %llu，元组长度 %llu", (unsigned long long)i,
@@ -16,7 +18,7 @@ void 元组序数越界(uint64_t i, uint64_t n) {
 }
 
 棠符值 预留堆字节串(uint64_t 长度) {
-    if (长度 > 最大字节串长度) 报错并中止("字节串长度超过运行时上限");
+    if (长度 > 最大字节串长度) 字节串长度超限();
     棠符值* 头 = 分配槽位(文本块槽数(长度));  // fresh heap memory is zero
     头[0] = {0, 描述符(种类::字节串头, 长度 + 1)};
     return {uint64_t(reinterpret_cast<uintptr_t>(头)), 描述符(种类::堆字节串, 长度 + 1)};

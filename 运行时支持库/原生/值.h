@@ -118,6 +118,20 @@ inline 棠符值 静态文本值(const char* s, uint64_t 长度) {
 // A text literal of the program.
 #define 棠符_文本(字面) 静态文本值(字面, sizeof(字面) - 1)
 
+// The stop of every text or byte string that would pass 最大字节串长度.
+[[noreturn]] void 字节串长度超限();
+
+// UTF-8 as the runtime cuts texts: a byte in 0x80..0xBF continues a character; any other
+// byte starts one, of the length that it announces (1 for ASCII and for a byte that
+// announces none).
+constexpr bool 是续字节(uint8_t b) { return (b & 0xC0) == 0x80; }
+constexpr uint64_t 首字节所示长度(uint8_t b) {
+    if (b >= 0xC0 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF7) return 4;
+    return 1;
+}
+
 // Slots that a heap text block of a given length takes: the header, then the bytes and a NUL.
 constexpr uint64_t 文本块槽数(uint64_t 长度) { return 1 + (长度 + 1 + 15) / 16; }
 

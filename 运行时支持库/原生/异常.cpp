@@ -109,7 +109,7 @@ void 栈已溢出() { 报错并中止("棠符栈已溢出，请增大栈空间�
     // The case expression is cut after its first 1000 characters.
     uint64_t 长度 = 0;
     for (int 字符数 = 0; 匹配式[长度]; 长度++) {
-        if ((uint8_t(匹配式[长度]) & 0xC0) != 0x80 && ++字符数 > 1000) break;
+        if (!是续字节(uint8_t(匹配式[长度])) && ++字符数 > 1000) break;
     }
     std::vector<char> 文本(前缀, 前缀 + sizeof 前缀 - 1);
     文本.insert(文本.end(), 匹配式, 匹配式 + 长度);

@@ -76,7 +76,7 @@ size_t 预读一行() {
             break;
         }
         已查 = 未读字节数();
-        if (已查 >= 最大字节串长度 + 2) 报错并中止("字节串长度超过运行时上限");
+        if (已查 >= 最大字节串长度 + 2) 字节串长度超限();
         腾出读取空间();
         ssize_t n = 读描述符零(输入.字节 + 输入.结束, 输入.容量 - 输入.结束);
         if (n <= 0) {
@@ -112,14 +112,6 @@ ssize_t 读入(char* 目标, size_t 最多) {
         return ssize_t(n);
     }
     return 读描述符零(目标, 最多);
-}
-
-// Further bytes that a UTF-8 lead byte announces.
-size_t 后续字节数(uint8_t 首字节) {
-    if ((首字节 & 0xE0) == 0xC0) return 1;
-    if ((首字节 & 0xF0) == 0xE0) return 2;
-    if ((首字节 & 0xF8) == 0xF0) return 3;
-    return 0;
 }
 
 // Reads until the key holds 目标长 bytes or the input ends; returns the bytes it holds.
@@ -228,6 +220,6 @@ void 恢复终端输入模式() {
     if (读入(键, 1) != 1) return 未找到();
     size_t 长 = 1;
     if (键[0] == 27) 长 = 收集转义序列(键);
-    else if (size_t 续 = 后续字节数(uint8_t(键[0]))) 长 = 读满(键, 1, 1 + 续);
+    else if (uint64_t 字长 = 首字节所示长度(uint8_t(键[0])); 字长 > 1) 长 = 读满(键, 1, 字长);
     return 新元组(爻值(true), 新堆字节串(键, 长));
 }

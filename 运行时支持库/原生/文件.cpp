@@ -172,7 +172,7 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
     long 大小 = std::ftell(文件);
     if (大小 < 0) 关闭后中止(文件, "读取文件失败");
     // Checked before the buffer: a longer result could never become a text.
-    if (uint64_t(大小) > 最大字节串长度) 关闭后中止(文件, "字节串长度超过运行时上限");
+    if (uint64_t(大小) > 最大字节串长度) 字节串长度超限();
     std::rewind(文件);
     char* 缓冲 = static_cast<char*>(std::malloc(size_t(大小) + 1));
     if (!缓冲) 关闭后中止(文件, "读取文件时无法分配内存");

@@ -14,8 +14,6 @@ constexpr uint64_t 拼接长度上限 = 4294967295u;
 
 const unsigned char* 无符号字节(棠符值 文本) { return reinterpret_cast<const unsigned char*>(文本字节(文本)); }
 
-constexpr bool 是续字节(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 // Offset tests without mixing signed and unsigned: 0 <= i < n, and 0 <= i <= n.
 bool 序数在前(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) < n; }
 bool 序数不过(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) <= n; }
@@ -201,14 +199,6 @@ constexpr bool 是阿斯基字母数字(unsigned char b) {
 
 constexpr char 小写(unsigned char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : char(b); }
 
-// The length that a byte of 0x80 or above gives the character it starts.
-constexpr uint64_t 多字节字符长度(unsigned char b) {
-    if (b >= 0xC0 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF7) return 4;
-    return 1;
-}
-
 // Without a transliteration service: non-ASCII characters are dropped whole (a character cut
 // short by the end of the input too) and end a run, as every other dropped byte does.
 uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写模式 模式, char* 出) {
@@ -217,7 +207,7 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
     for (uint64_t i = 0; i < n;) {
         unsigned char b = 入[i];
         if (b >= 0x80) {
-            i += 多字节字符长度(b);  // past the end only when the text ends inside it
+            i += 首字节所示长度(b);  // past the end only when the text ends inside it
             在字母数字中 = false;
             continue;
         }
