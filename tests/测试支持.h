@@ -8,13 +8,14 @@
 
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/启动.h"
+#include "运行时支持库/原生/程序入口.h"
 
 // The settings tests run with: the defaults, or a small heap in the collector-stress run.
 启动设置 测试默认设置();
-// A fresh heap, root table and frame stack with the given settings, then the first
-// 模块数 module initialisers in start-up order (the last module, the driver, runs the program).
-// A test that restarts with other settings restarts with 测试默认设置() when it is done.
-void 重启运行时(const 启动设置& 设置 = 测试默认设置(), uint64_t 模块数 = 99);
+// A fresh heap, root table and frame stack with the given settings, then the first 初始化数
+// module initialisers in start-up order: by default all but the last, the driver, which runs
+// the program. A test that restarts with other settings restarts with 测试默认设置() when done.
+void 重启运行时(const 启动设置& 设置 = 测试默认设置(), uint64_t 初始化数 = 模块数 - 1);
 // Settings in whole MiB, as the environment gives them.
 启动设置 设置_兆(uint64_t 初始堆兆, uint64_t 最大堆兆 = 0, uint64_t 栈单位 = 32);
 // True in the collector-stress run, where tests that loop millions of times use fewer rounds.

@@ -1,5 +1,7 @@
-// The start-up sequence: the 100 module initialisers, once each, in dependency order.
+// The start-up sequence: the module initialisers, once each, in dependency order.
 #include "运行时支持库/原生/程序入口.h"
+
+#include <iterator>
 
 #include "标准库/数据结构/函数操作.h"
 #include "标准库/语言核心/不安全.h"
@@ -102,7 +104,7 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "源码树浏览器/入口.h"
 
-const 模块项 棠符_模块表[模块数] = {
+const 模块项 棠符_模块表[] = {
     {"标准库/数据结构/函数操作", &标准库::数据结构::函数操作::计算函数},
     {"标准库/语言核心/不安全", &标准库::语言核心::不安全::计算函数},
     {"标准库/语言核心/内建类型", &标准库::语言核心::内建类型::计算函数},
@@ -205,6 +207,9 @@ const 模块项 棠符_模块表[模块数] = {
     {"源码树浏览器/入口", &源码树浏览器::入口::计算函数},
 };
 
+constexpr uint64_t 表中模块数 = std::size(棠符_模块表);
+const uint64_t 模块数 = 表中模块数;
+
 namespace {
 
 // Module i (from 0) runs on a five-slot frame at slot 6 of the sequence's frame.
@@ -222,16 +227,17 @@ namespace {
 
 }  // namespace
 
-// Ordinal 1 starts module 1 and returns at 101; ordinal k (101 down to 3) starts module
-// 103 - k and returns at k - 1; ordinal 2 ends the sequence.
+// With n modules: ordinal 1 starts module 1 and returns at n + 1; ordinal k (n + 1 down to
+// 3) starts module n + 3 - k and returns at k - 1; ordinal 2 ends the sequence.
 跳转 棠符_程序入口(棠符值* 帧) {
+    constexpr int64_t n = int64_t(表中模块数);
     int64_t 序数 = 整数之(帧[调用序数槽]);
     if (序数 == 1) {
         检查帧(帧, 6);
         帧[5] = 空值;
-        return 调用初始化(帧, 0, 101);
+        return 调用初始化(帧, 0, n + 1);
     }
-    if (序数 >= 3 && 序数 <= 101) return 调用初始化(帧, uint64_t(103 - 序数 - 1), 序数 - 1);
+    if (序数 >= 3 && 序数 <= n + 1) return 调用初始化(帧, uint64_t(n + 3 - 序数 - 1), 序数 - 1);
     if (序数 == 2) return 返回(帧, 帧[5]);
     不认识的调用序数(帧);
 }
