@@ -172,8 +172,10 @@ using 续点 = 续点_棠符调用不可写在内层switch中;
         }
 
 // Calls 闭包 with 参数; the result lands in frame slot 目标 (a 棠符_局部, or 帧[结果槽] to drop
-// it). One resume point: not inside an inner switch, and under an if or a loop only in braces
-// (the build refuses the unbraced form as an implicit fall-through).
+// it). One resume point, so: never inside a switch of the body (does not build); under an if
+// or a loop only in braces (the unbraced form does not build: implicit fall-through); and no
+// C++ local declared before it in its block, since it holds garbage after the call (refused
+// with an initialiser by the compiler, without one by scripts/lint-resumable).
 #define 棠符_调用(目标, 闭包, 参数) 棠符_调用_于(目标, (闭包), (参数), __COUNTER__ + 2)
 #define 棠符_调用_于(目标, 闭包, 参数, 序)                        \
     return 调用闭包(帧, 本函数, 本帧槽数, (闭包), (参数), (序)); \
