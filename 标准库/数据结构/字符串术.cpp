@@ -1,6 +1,443 @@
-// 标准库/数据结构/字符串术: not built yet; its initialiser only returns.
+// 标准库/数据结构/字符串术: texts with positions in characters, joins, searches, display forms.
+//
+// Every position operation gives what the character list of its text gives, but works on the
+// bytes in one pass. A character starts at offset 0 and at every byte outside 0x80..0xBF, so
+// the needle's characters stand among the text's exactly where its bytes occur starting and
+// ending on such cuts; texts that are not valid UTF-8 get the same answers as valid ones.
 #include "标准库/数据结构/字符串术.h"
 
-namespace 标准库::数据结构::字符串术 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "标准库/数据结构/可选值.h"
+#include "标准库/数据结构/多态列.h"
+#include "标准库/语言核心/异常.h"
+#include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/文本.h"
+
+namespace {
+
+char* 写入(char* 写处, std::string_view 段) {
+    std::memcpy(写处, 段.data(), 段.size());
+    return 写处 + 段.size();
 }
+std::string_view 视图(棠符值 文本) { return {文本字节(文本), 文本长度(文本)}; }
+
+char* 写入间合(char* 写处, 棠符值 分隔符, 棠符值 列) {
+    for (bool 首 = true; !是空列(列); 列 = 列尾(列), 首 = false) {
+        if (!首) 写处 = 写入(写处, 视图(分隔符));
+        写处 = 写入(写处, 视图(列头(列)));
+    }
+    return 写处;
+}
+
+bool 是字符边界(const unsigned char* p, uint64_t n, uint64_t i) { return i == 0 || i == n || !是续字节(p[i]); }
+bool 是整字符段(const unsigned char* p, uint64_t n, uint64_t 起, uint64_t 止) {
+    return 是字符边界(p, n, 起) && 是字符边界(p, n, 止);
+}
+
+// Knuth-Morris-Pratt over the needle's bytes (read from its end when the text is fed from
+// its end): each byte of the text is fed once, so skipping occurrences that cut a character
+// keeps a search linear. It holds a pointer into the needle: no allocation while it is used.
+class 字节匹配器 {
+  public:
+    字节匹配器(棠符值 针, bool 倒着) : 针(无符号字节(针)), 长(文本长度(针)), 倒着(倒着), 边界(长) {
+        for (uint64_t j = 1, k = 0; j < 长; j++) {
+            while (k > 0 && 字节(j) != 字节(k)) k = 边界[k - 1];
+            if (字节(j) == 字节(k)) k++;
+            边界[j] = k;
+        }
+    }
+    uint64_t 长度() const { return 长; }
+    // True when an occurrence ends with this byte of the text.
+    bool 送入(unsigned char b) {
+        while (已配 > 0 && 字节(已配) != b) 已配 = 边界[已配 - 1];
+        if (字节(已配) == b) 已配++;
+        if (已配 < 长) return false;
+        已配 = 边界[长 - 1];
+        return true;
+    }
+    void 重新开始() { 已配 = 0; }
+
+  private:
+    unsigned char 字节(uint64_t j) const { return 倒着 ? 针[长 - 1 - j] : 针[j]; }
+    const unsigned char* 针;
+    uint64_t 长;
+    bool 倒着;
+    std::vector<uint64_t> 边界;  // 边界[j]: the longest proper border of the first j + 1 bytes
+    uint64_t 已配 = 0;
+};
+
+// Where the last k characters begin, walking back from the end; 无此字符 when there are fewer.
+uint64_t 末尾字符起点(const unsigned char* p, uint64_t n, uint64_t k) {
+    uint64_t i = n;
+    for (; k > 0 && i > 0; k--) {
+        do i--;
+        while (i > 0 && 是续字节(p[i]));
+    }
+    return k == 0 ? i : 无此字符;
+}
+
+// The starts of the occurrences that a scan from the left replaces: the first that cuts no
+// character, then the first such one after its end, and so on.
+std::vector<uint64_t> 替换处(棠符值 文本, 棠符值 查找) {
+    const unsigned char* p = 无符号字节(文本);
+    uint64_t n = 文本长度(文本);
+    字节匹配器 配(查找, false);
+    std::vector<uint64_t> 处;
+    for (uint64_t i = 0; i < n; i++) {
+        if (!配.送入(p[i]) || !是整字符段(p, n, i + 1 - 配.长度(), i + 1)) continue;
+        处.push_back(i + 1 - 配.长度());
+        配.重新开始();
+    }
+    return 处;
+}
+
+// The named escapes of a text literal, character by character: "「" is escaped only before
+// "：", and both are consumed.
+template <typename 输出>
+void 转义各字符(棠符值 文本, 输出 出) {
+    const unsigned char* p = 无符号字节(文本);
+    uint64_t n = 文本长度(文本);
+    auto 字符 = [&](uint64_t 起, uint64_t 止) {
+        return std::string_view(reinterpret_cast<const char*>(p + 起), 止 - 起);
+    };
+    for (uint64_t i = 0; i < n;) {
+        uint64_t 止 = 字符结尾(p, n, i);
+        std::string_view c = 字符(i, 止);
+        if (c == "\n") {
+            出("「：换行：」");
+        } else if (c == "\t") {
+            出("「：制表：」");
+        } else if (c == "』") {
+            出("「：』：」");
+        } else if (c == "「" && 止 < n && 字符(止, 字符结尾(p, n, 止)) == "：") {
+            出("「：「：：」");
+            止 = 字符结尾(p, n, 止);
+        } else {
+            出(c);
+        }
+        i = 止;
+    }
+}
+
+// "【", the texts of the list in the frame slot joined with "，", then "】".
+棠符值 括成列表示(棠符值* 帧, uint64_t 存活槽数, uint64_t 列槽) {
+    uint64_t 总长 = 间合总长(棠符_文本("，"), 帧[列槽]) + 6;
+    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
+    棠符值 结果 = 预留拼接文本(总长);
+    char* 写处 = 写入(文本字节(结果), "【");
+    写处 = 写入间合(写处, 棠符_文本("，"), 帧[列槽]);
+    写入(写处, "】");
+    return 结果;
+}
+
+// Appends to a list built front to back whose first and last cells sit in two slots. The
+// last cell is new and seen by nobody else, so its tail may still be set.
+void 接到末尾(棠符值& 首, 棠符值& 末, 棠符值 值) {
+    棠符值 格 = 列缀(值, 空列);
+    if (是空列(首)) 首 = 格;
+    else 构造字段(末)[1] = 格;
+    末 = 格;
+}
+
+}  // namespace
+
+uint64_t 各段总长(std::initializer_list<棠符值> 段) {
+    uint64_t 总长 = 0;
+    for (棠符值 s : 段) 总长 += 文本长度(s);
+    return 总长;
+}
+
+棠符值 合并各段(std::initializer_list<棠符值> 段) {
+    棠符值 结果 = 预留拼接文本(各段总长(段));
+    char* 写处 = 文本字节(结果);
+    for (棠符值 s : 段) 写处 = 写入(写处, 视图(s));
+    return 结果;
+}
+
+uint64_t 间合总长(棠符值 分隔符, 棠符值 列) {
+    uint64_t 总长 = 0, 个数 = 0;
+    for (; !是空列(列); 列 = 列尾(列), 个数++) 总长 += 文本长度(列头(列));
+    return 个数 ? 总长 + (个数 - 1) * 文本长度(分隔符) : 0;
+}
+
+棠符值 间合之(棠符值 分隔符, 棠符值 列, uint64_t 总长) {
+    棠符值 结果 = 预留拼接文本(总长);
+    写入间合(文本字节(结果), 分隔符, 列);
+    return 结果;
+}
+
+bool 以串开头(棠符值 前缀, 棠符值 文本) {
+    uint64_t m = 文本长度(前缀), n = 文本长度(文本);
+    return m <= n && std::memcmp(文本字节(文本), 文本字节(前缀), m) == 0 && 是字符边界(无符号字节(文本), n, m);
+}
+
+bool 以串结尾(棠符值 后缀, 棠符值 文本) {
+    uint64_t m = 文本长度(后缀), n = 文本长度(文本);
+    return m <= n && std::memcmp(文本字节(文本) + n - m, 文本字节(后缀), m) == 0 &&
+           是字符边界(无符号字节(文本), n, n - m);
+}
+
+uint64_t 搜索串(棠符值 针, 棠符值 文本, bool 从左) {
+    const unsigned char* p = 无符号字节(文本);
+    uint64_t n = 文本长度(文本);
+    字节匹配器 配(针, !从左);
+    uint64_t m = 配.长度();
+    if (从左) {
+        for (uint64_t i = 0; i < n; i++)
+            if (配.送入(p[i]) && 是整字符段(p, n, i + 1 - m, i + 1)) return i + 1 - m;
+    } else {
+        for (uint64_t i = n; i-- > 0;)
+            if (配.送入(p[i]) && 是整字符段(p, n, i, i + m)) return i;
+    }
+    return 无此字符;
+}
+
+namespace 标准库::数据结构::字符串术 {
+
+棠符值 串转通字符, 获取字符, 通字符转串, 合并, 串组合并, 字符串拼接, 间合, 字符串相等吗, 串相等, 字符串相等,
+    串组相等, 是子字符串吗, 串结尾是它吗, 串开头是它吗, 去除串结尾, 去除串开头, 表示串, 获取子字符串, 串长度,
+    搜索单个, 串从左搜索单个, 串从右搜索单个, 字节长度, 字符转整数, 字节转字符串, 字符串转无调拼音,
+    字符串转拼音首字母, 串是模糊子序列吗, 串含非阿斯基字符吗, 串查找替换, 多态列表示, 串列表示, 可选值表示;
+
+namespace {
+
+namespace 异常 = 标准库::语言核心::异常;
+
+跳转 索引异常(棠符值* 帧) { return 尾调用闭包(帧, 异常::发生事故, 棠符_文本("索引异常")); }
+
+// 可有 the character position of the needle, or 可无. The empty needle stands at the first
+// position tried; the empty text has no position at all.
+棠符值 搜索结果(棠符值 针, 棠符值 文本, bool 从左) {
+    const unsigned char* p = 无符号字节(文本);
+    uint64_t n = 文本长度(文本);
+    if (n == 0) return 可无值;
+    if (文本长度(针) == 0) return 可有值(整数值(从左 ? 0 : int64_t(字符个数(p, n)) - 1));
+    uint64_t 处 = 搜索串(针, 文本, 从左);
+    return 处 == 无此字符 ? 可无值 : 可有值(整数值(int64_t(字符个数(p, 处))));
+}
+
+// Built from the last character back, each cell once. The room is the runtime split's bound
+// and one slot more per character, since a list cell takes two slots where an array takes one.
+棠符_叶(串转通字符, 1) {
+    棠符_预留空间(帧, 首局部槽, 获取通字符所需槽数(棠符_参数(0)) + 字符个数(无符号字节(棠符_参数(0)), 文本长度(棠符_参数(0))));
+    const unsigned char* p = 无符号字节(棠符_参数(0));
+    棠符值 列 = 空列;
+    for (uint64_t 止 = 文本长度(棠符_参数(0)); 止 > 0;) {
+        uint64_t 起 = 止 - 1;
+        while (起 > 0 && 是续字节(p[起])) 起--;
+        列 = 列缀(新堆字节串(reinterpret_cast<const char*>(p) + 起, 止 - 起), 列);
+        止 = 起;
+    }
+    棠符_返回(列);
+}
+
+棠符_叶(通字符转串, 1) {
+    uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_参数(0));
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(总长));
+    棠符_返回(间合之(棠符_文本(""), 棠符_参数(0), 总长));
+}
+
+棠符_叶(字符串拼接, 2) {
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(各段总长({棠符_参数(0), 棠符_参数(1)})));
+    棠符_返回(棠符_字符串拼接(棠符_参数(0), 棠符_参数(1)));
+}
+
+棠符_叶(间合, 2) {
+    uint64_t 总长 = 间合总长(棠符_参数(0), 棠符_参数(1));
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(总长));
+    棠符_返回(间合之(棠符_参数(0), 棠符_参数(1), 总长));
+}
+
+棠符_叶(字符串相等吗, 2) { 棠符_返回(棠符_字符串相等(棠符_参数(0), 棠符_参数(1))); }
+
+// The first unequal pair ends the walk.
+棠符_叶(串组相等, 2) {
+    棠符值 甲 = 棠符_参数(0), 乙 = 棠符_参数(1);
+    for (; !是空列(甲) && !是空列(乙); 甲 = 列尾(甲), 乙 = 列尾(乙))
+        if (!爻之(棠符_字符串相等(列头(甲), 列头(乙)))) 棠符_返回(零描述爻值(false));
+    棠符_返回(零描述爻值(是空列(甲) && 是空列(乙)));
+}
+
+棠符_叶(是子字符串吗, 2) { 棠符_返回(棠符_是子字符串(棠符_参数(0), 棠符_参数(1))); }
+棠符_叶(串结尾是它吗, 2) { 棠符_返回(零描述爻值(以串结尾(棠符_参数(0), 棠符_参数(1)))); }
+棠符_叶(串开头是它吗, 2) { 棠符_返回(零描述爻值(以串开头(棠符_参数(0), 棠符_参数(1)))); }
+
+// Only the affix's length in characters counts; its characters are not compared.
+棠符_叶(去除串结尾, 2) {
+    uint64_t 止 = 末尾字符起点(无符号字节(棠符_参数(1)), 文本长度(棠符_参数(1)),
+                               字符个数(无符号字节(棠符_参数(0)), 文本长度(棠符_参数(0))));
+    if (止 == 无此字符) return 索引异常(帧);
+    棠符_返回(切出(帧, [&] { return 棠符_参数(1); }, 0, 止));
+}
+
+棠符_叶(去除串开头, 2) {
+    uint64_t 起 = 字符起点(无符号字节(棠符_参数(1)), 文本长度(棠符_参数(1)),
+                           字符个数(无符号字节(棠符_参数(0)), 文本长度(棠符_参数(0))));
+    if (起 == 无此字符) return 索引异常(帧);
+    棠符_返回(切出(帧, [&] { return 棠符_参数(1); }, 起, 文本长度(棠符_参数(1))));
+}
+
+棠符_叶(表示串, 1) {
+    uint64_t 总长 = 6;  // the two quotes
+    转义各字符(棠符_参数(0), [&](std::string_view 段) { 总长 += 段.size(); });
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(总长));
+    棠符值 结果 = 预留拼接文本(总长);
+    char* 写处 = 写入(文本字节(结果), "『");
+    转义各字符(棠符_参数(0), [&](std::string_view 段) { 写处 = 写入(写处, 段); });
+    写入(写处, "』");
+    棠符_返回(结果);
+}
+
+// Characters start up to, not including, end. A start outside the text raises; an end past
+// the text, or before start, takes everything from start (the count end - start wraps as
+// integers do).
+棠符_叶(获取子字符串, 3) {
+    int64_t 始 = 整数之(棠符_参数(0));
+    const unsigned char* p = 无符号字节(棠符_参数(2));
+    uint64_t n = 文本长度(棠符_参数(2));
+    uint64_t 起 = 始 < 0 ? 无此字符 : 字符起点(p, n, uint64_t(始));
+    if (起 == 无此字符) return 索引异常(帧);
+    int64_t 个数 = int64_t(uint64_t(整数之(棠符_参数(1))) - uint64_t(始));
+    uint64_t 相对止 = 个数 < 0 ? 无此字符 : 字符起点(p + 起, n - 起, uint64_t(个数));
+    uint64_t 止 = 相对止 == 无此字符 ? n : 起 + 相对止;
+    棠符_返回(切出(帧, [&] { return 棠符_参数(2); }, 起, 止));
+}
+
+棠符_叶(串长度, 1) { 棠符_返回(整数值(int64_t(字符个数(无符号字节(棠符_参数(0)), 文本长度(棠符_参数(0)))))); }
+
+棠符_叶(搜索单个, 3) { 棠符_返回(搜索结果(棠符_参数(1), 棠符_参数(2), 爻之(棠符_参数(0)))); }
+棠符_叶(串从左搜索单个, 2) { 棠符_返回(搜索结果(棠符_参数(0), 棠符_参数(1), true)); }
+棠符_叶(串从右搜索单个, 2) { 棠符_返回(搜索结果(棠符_参数(0), 棠符_参数(1), false)); }
+
+棠符_叶(字节长度, 1) { 棠符_返回(棠符_字符串字节长度(棠符_参数(0))); }
+
+// The index equal to the length reads the terminating NUL; a negative one is the runtime's stop.
+棠符_叶(字符转整数, 2) {
+    if (整数之(棠符_参数(1)) > int64_t(文本长度(棠符_参数(0)))) 棠符_尾调用(异常::发生事故, 棠符_文本("序数超出范围"));
+    棠符_返回(棠符_字符转整数(棠符_参数(0), 棠符_参数(1)));
+}
+
+棠符_叶(字节转字符串, 1) { 棠符_返回(棠符_字节转字符串(棠符_参数(0))); }
+
+// A transliteration is never longer than its text.
+棠符_叶(字符串转无调拼音, 1) {
+    棠符_预留空间(帧, 首局部槽, 文本块槽数(文本长度(棠符_参数(0))));
+    棠符_返回(棠符_字符串转无调拼音(棠符_参数(0)));
+}
+棠符_叶(字符串转拼音首字母, 1) {
+    棠符_预留空间(帧, 首局部槽, 文本块槽数(文本长度(棠符_参数(0))));
+    棠符_返回(棠符_字符串转拼音首字母(棠符_参数(0)));
+}
+
+// Greedy, left to right: each character of the query takes the first equal one left in the target.
+棠符_叶(串是模糊子序列吗, 2) {
+    const unsigned char *问 = 无符号字节(棠符_参数(0)), *标 = 无符号字节(棠符_参数(1));
+    uint64_t 问长 = 文本长度(棠符_参数(0)), 标长 = 文本长度(棠符_参数(1));
+    for (uint64_t i = 0, j = 0; i < 问长; ) {
+        if (j == 标长) 棠符_返回(零描述爻值(false));
+        uint64_t 问止 = 字符结尾(问, 问长, i), 标止 = 字符结尾(标, 标长, j);
+        if (问止 - i == 标止 - j && std::memcmp(问 + i, 标 + j, 问止 - i) == 0) i = 问止;
+        j = 标止;
+    }
+    棠符_返回(零描述爻值(true));
+}
+
+// Only the first byte of each character counts: offset 0, and every byte that starts a
+// character after it, of which those above 127 are 0xC0 and up.
+棠符_叶(串含非阿斯基字符吗, 1) {
+    const unsigned char* p = 无符号字节(棠符_参数(0));
+    uint64_t n = 文本长度(棠符_参数(0));
+    bool 有 = n > 0 && p[0] > 127;
+    for (uint64_t i = 1; i < n && !有; i++) 有 = p[i] >= 0xC0;
+    棠符_返回(零描述爻值(有));
+}
+
+// An empty search text would be found again and again at the same place: the text comes
+// back unchanged.
+棠符_叶(串查找替换, 3) {
+    uint64_t 查长 = 文本长度(棠符_参数(1)), 替长 = 文本长度(棠符_参数(2)), n = 文本长度(棠符_参数(0));
+    if (查长 == 0) 棠符_返回(棠符_参数(0));
+    std::vector<uint64_t> 处 = 替换处(棠符_参数(0), 棠符_参数(1));
+    if (处.empty()) 棠符_返回(棠符_参数(0));
+    uint64_t 总长 = n - 处.size() * 查长 + 处.size() * 替长;
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(总长));
+    棠符值 结果 = 预留拼接文本(总长);
+    const char* 原 = 文本字节(棠符_参数(0));
+    char* 写处 = 文本字节(结果);
+    uint64_t 读处 = 0;
+    for (uint64_t 起 : 处) {
+        写处 = 写入(写处, {原 + 读处, 起 - 读处});
+        写处 = 写入(写处, 视图(棠符_参数(2)));
+        读处 = 起 + 查长;
+    }
+    写入(写处, {原 + 读处, n - 读处});
+    棠符_返回(结果);
+}
+
+// The display function is applied front to back, once per element. Locals: the rest of the
+// list, the displays so far (first and last cell), the latest display.
+棠符_函数(多态列表示, 2, 4)
+    棠符_局部(0) = 棠符_参数(1);
+    棠符_局部(1) = 空列;
+    while (!是空列(棠符_局部(0))) {
+        棠符_调用(棠符_局部(3), 棠符_参数(0), 列头(棠符_局部(0)));
+        接到末尾(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
+        棠符_局部(0) = 列尾(棠符_局部(0));
+    }
+    棠符_返回(括成列表示(帧, 本帧槽数, 首局部槽 + 1));
+棠符_结束
+
+// The texts as they are: the identity display needs no calls.
+棠符_叶(串列表示, 1) { 棠符_返回(括成列表示(帧, 首局部槽, 参数槽)); }
+
+棠符_函数(可选值表示, 2, 1)
+    if (可选构造之(棠符_参数(1)) == 可无号) 棠符_返回(棠符_文本("可无"));
+    if (可选构造之(棠符_参数(1)) != 可有号) return 棠符_模式匹配失败(帧, 棠符_参数(1), "可选");
+    棠符_调用(棠符_局部(0), 棠符_参数(0), 字段(棠符_参数(1), 0));
+    棠符_预留空间(帧, 本帧槽数, 拼接文本所需槽数(各段总长({棠符_文本("可有（"), 棠符_局部(0), 棠符_文本("）")})));
+    棠符_返回(合并各段({棠符_文本("可有（"), 棠符_局部(0), 棠符_文本("）")}));
+棠符_结束
+
+}  // namespace
+
+跳转 计算函数(棠符值* 帧) {
+    棠符_登记函数(串转通字符);
+    登记定义(获取字符, 串转通字符);
+    棠符_登记函数(通字符转串);
+    登记定义(合并, 通字符转串);
+    登记定义(串组合并, 通字符转串);
+    棠符_登记函数(字符串拼接);
+    棠符_登记函数(间合);
+    棠符_登记函数(字符串相等吗);
+    登记定义(串相等, 字符串相等吗);
+    登记定义(字符串相等, 字符串相等吗);
+    棠符_登记函数(串组相等);
+    棠符_登记函数(是子字符串吗);
+    棠符_登记函数(串结尾是它吗);
+    棠符_登记函数(串开头是它吗);
+    棠符_登记函数(去除串结尾);
+    棠符_登记函数(去除串开头);
+    棠符_登记函数(表示串);
+    棠符_登记函数(获取子字符串);
+    棠符_登记函数(串长度);
+    棠符_登记函数(搜索单个);
+    棠符_登记函数(串从左搜索单个);
+    棠符_登记函数(串从右搜索单个);
+    棠符_登记函数(字节长度);
+    棠符_登记函数(字符转整数);
+    棠符_登记函数(字节转字符串);
+    棠符_登记函数(字符串转无调拼音);
+    棠符_登记函数(字符串转拼音首字母);
+    棠符_登记函数(串是模糊子序列吗);
+    棠符_登记函数(串含非阿斯基字符吗);
+    棠符_登记函数(串查找替换);
+    棠符_登记函数(多态列表示);
+    棠符_登记函数(串列表示);
+    棠符_登记函数(可选值表示);
+    return 返回(帧, 空值);
+}
+
+}  // namespace 标准库::数据结构::字符串术

@@ -1,7 +1,41 @@
-// 标准库/数据结构/字符串术
+// 标准库/数据结构/字符串术: texts with positions in characters, joins, searches and the display
+// forms of texts, lists and optional values.
 #pragma once
+#include <initializer_list>
+
 #include "运行时支持库/原生/调用协议.h"
 
 namespace 标准库::数据结构::字符串术 {
+extern 棠符值 串转通字符, 获取字符, 通字符转串, 合并, 串组合并, 字符串拼接, 间合, 字符串相等吗, 串相等,
+    字符串相等, 串组相等, 是子字符串吗, 串结尾是它吗, 串开头是它吗, 去除串结尾, 去除串开头, 表示串,
+    获取子字符串, 串长度, 搜索单个, 串从左搜索单个, 串从右搜索单个, 字节长度, 字符转整数, 字节转字符串,
+    字符串转无调拼音, 字符串转拼音首字母, 串是模糊子序列吗, 串含非阿斯基字符吗, 串查找替换, 多态列表示,
+    串列表示, 可选值表示;
 跳转 计算函数(棠符值* 帧);
+}
+
+// The same operations for module code that works on texts in C++, with the results the
+// definitions give (positions in characters as 棠符_获取通字符 cuts them).
+//
+// Joins are measured first; the caller makes room for 拼接文本所需槽数 of the total, then builds
+// from values read again after the room request, since it may have moved them.
+uint64_t 各段总长(std::initializer_list<棠符值> 段);
+棠符值 合并各段(std::initializer_list<棠符值> 段);
+// A list of texts with the separator between neighbours.
+uint64_t 间合总长(棠符值 分隔符, 棠符值 列);
+棠符值 间合之(棠符值 分隔符, 棠符值 列, uint64_t 总长);
+
+// Whether the characters of the affix begin or end the text's characters.
+bool 以串开头(棠符值 前缀, 棠符值 文本);
+bool 以串结尾(棠符值 后缀, 棠符值 文本);
+// The byte offset of the first (from the left) or last occurrence of the needle's characters
+// among the text's, or 无此字符; the needle is not empty.
+uint64_t 搜索串(棠符值 针, 棠符值 文本, bool 从左);
+
+// In a leaf: a new text of the bytes [起, 止) of the text that 取文本 reads from the frame,
+// after room for it.
+template <typename 取文本>
+棠符值 切出(棠符值* 帧, 取文本 文本, uint64_t 起, uint64_t 止) {
+    棠符_预留空间(帧, 首局部槽, 文本块槽数(止 - 起));
+    return 新堆字节串(文本字节(文本()) + 起, 止 - 起);
 }

@@ -12,8 +12,6 @@ namespace {
 // is one past the text limit, which the text builder stops with its message.
 constexpr uint64_t 拼接长度上限 = 4294967295u;
 
-const unsigned char* 无符号字节(棠符值 文本) { return reinterpret_cast<const unsigned char*>(文本字节(文本)); }
-
 // Offset tests without mixing signed and unsigned: 0 <= i < n, and 0 <= i <= n.
 bool 序数在前(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) < n; }
 bool 序数不过(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) <= n; }
@@ -32,28 +30,19 @@ bool 序数不过(int64_t i, uint64_t n) { return i >= 0 && uint64_t(i) <= n; }
     return 结果;
 }
 
-// Counts the bytes outside 0x80..0xBF. Whole blocks of 64 have a fixed trip count, so the
-// compiler turns them into vector compares; the tail goes one by one.
-uint64_t 计数字符起点(const unsigned char* p, uint64_t n) {
-    uint64_t 个数 = 0, i = 0;
-    for (; n - i >= 64; i += 64) {
-        unsigned 块内 = 0;
-        for (int j = 0; j < 64; j++) 块内 += !是续字节(p[i + j]);
-        个数 += 块内;
-    }
-    for (; i < n; i++) 个数 += !是续字节(p[i]);
+// Counts the bytes outside 0x80..0xBF in one block of 64: the fixed trip count lets the
+// compiler turn it into vector compares.
+unsigned 块内字符起点(const unsigned char* p) {
+    unsigned 个数 = 0;
+    for (int j = 0; j < 64; j++) 个数 += !是续字节(p[j]);
     return 个数;
 }
 
-// The characters of a text of n > 0 bytes: offset 0 always starts one.
-uint64_t 字符个数(const unsigned char* p, uint64_t n) { return 1 + 计数字符起点(p + 1, n - 1); }
-
-// The end of the character that starts at the offset: the first byte, whatever it is, and
-// the continuation bytes after it.
-uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
-    uint64_t 止 = 起 + 1;
-    while (止 < n && 是续字节(p[止])) 止++;
-    return 止;
+uint64_t 计数字符起点(const unsigned char* p, uint64_t n) {
+    uint64_t 个数 = 0, i = 0;
+    for (; n - i >= 64; i += 64) 个数 += 块内字符起点(p + i);
+    for (; i < n; i++) 个数 += !是续字节(p[i]);
+    return 个数;
 }
 
 // An array value's element count: the element tuple's own slot count bounds every walk; the
@@ -232,6 +221,42 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 
 }  // namespace
 
+// ---- Character cuts ------------------------------------------------------------------------
+
+// Offset 0 always starts a character, whatever its byte.
+uint64_t 字符个数(const unsigned char* p, uint64_t n) { return n ? 1 + 计数字符起点(p + 1, n - 1) : 0; }
+
+uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
+    uint64_t 止 = 起 + 1;
+    while (止 < n && 是续字节(p[止])) 止++;
+    return 止;
+}
+
+// Character k > 0 starts at the k-th byte outside 0x80..0xBF after offset 0; whole blocks
+// that hold fewer starts than are still to pass are skipped by their count.
+uint64_t 字符起点(const unsigned char* p, uint64_t n, uint64_t k) {
+    if (k == 0) return 0;
+    if (n == 0) return 无此字符;
+    uint64_t i = 1;
+    for (; n - i >= 64; i += 64) {
+        unsigned 块内 = 块内字符起点(p + i);
+        if (块内 >= k) break;
+        k -= 块内;
+    }
+    for (; i < n; i++)
+        if (!是续字节(p[i]) && --k == 0) return i;
+    return k == 1 ? n : 无此字符;
+}
+
+// ---- Joins filled in place -------------------------------------------------------------------
+
+uint64_t 拼接文本所需槽数(uint64_t 总长) { return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0; }
+
+棠符值 预留拼接文本(uint64_t 总长) {
+    if (总长 > 拼接长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
+    return 预留堆字节串(总长);
+}
+
 // ---- Byte strings --------------------------------------------------------------------------
 
 棠符值 棠符_字节串_空() { return 预留堆字节串(0); }
@@ -356,9 +381,7 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 棠符值 棠符_通字符拼接(棠符值 数组) {
     uint64_t 个数 = 元素个数(数组);
     const 棠符值* 槽 = 元组槽(元组项(数组, 0));
-    uint64_t 总长 = 元素总长(数组);
-    if (总长 > 拼接长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
-    棠符值 结果 = 预留堆字节串(总长);
+    棠符值 结果 = 预留拼接文本(元素总长(数组));
     char* 写处 = 文本字节(结果);
     for (uint64_t i = 0; i < 个数; i++) {
         uint64_t 长 = 文本长度(槽[i]);
@@ -376,14 +399,10 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 // takes 2 more.
 uint64_t 获取通字符所需槽数(棠符值 文本) {
     uint64_t n = 文本长度(文本);
-    uint64_t 个数 = n ? 字符个数(无符号字节(文本), n) : 0;
-    return 3 * 个数 + n / 16 + 2;
+    return 3 * 字符个数(无符号字节(文本), n) + n / 16 + 2;
 }
 
-uint64_t 通字符拼接所需槽数(棠符值 数组) {
-    uint64_t 总长 = 元素总长(数组);
-    return 总长 <= 最大字节串长度 ? 文本块槽数(总长) : 0;
-}
+uint64_t 通字符拼接所需槽数(棠符值 数组) { return 拼接文本所需槽数(元素总长(数组)); }
 
 // The decoded text is never longer than the literal; a literal that the reader refuses needs
 // no room, since the reader stops.

@@ -55,3 +55,19 @@ std::string& 文本暂存();
 // room made first since the result grows with the input: everything live must be in frame
 // slots below 帧 + 存活槽数 or in roots. Past the text limit it stops as a join does.
 棠符值 缓冲成文本(棠符值* 帧, uint64_t 存活槽数, std::string_view 缓冲);
+
+// Character cuts for code that counts positions in characters, the way 棠符_获取通字符 cuts:
+// a byte outside 0x80..0xBF and the continuation bytes after it, a leading run of
+// continuation bytes being a character of its own. Offsets count bytes.
+inline const unsigned char* 无符号字节(棠符值 文本) { return reinterpret_cast<const unsigned char*>(文本字节(文本)); }
+uint64_t 字符个数(const unsigned char* p, uint64_t n);
+// The end of the character that starts at the offset.
+uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起);
+// Where character k starts: n when k is the character count, 无此字符 beyond it.
+constexpr uint64_t 无此字符 = UINT64_MAX;
+uint64_t 字符起点(const unsigned char* p, uint64_t n, uint64_t k);
+
+// A join that module code fills in place: the room it takes (none past the length limit,
+// where the builder stops with the character join's message), then the zeroed text.
+uint64_t 拼接文本所需槽数(uint64_t 总长);
+棠符值 预留拼接文本(uint64_t 总长);
