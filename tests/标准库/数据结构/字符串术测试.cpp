@@ -360,3 +360,44 @@ TEST(字符串术模块, 大文本拆分与合并) {
     EXPECT_EQ(文本字节(合)[(页兆 << 20) - 1], 'x');
     重启运行时();
 }
+
+// Every result that grows with its input makes room first: each case runs on a fresh small
+// heap that cannot hold its result, with a static input outside the heap.
+TEST(字符串术模块, 结果先预留空间) {
+    const std::string 源(3u << 20, 'a');
+    const 棠符值 大 = 静态文本值(源.data(), 源.size());
+    struct 例 {
+        棠符值* 函数;
+        std::function<std::vector<棠符值>()> 参数;
+        uint64_t 长度;  // of the result text, or of the character list
+    };
+    const 例 例表[] = {
+        {&串::串转通字符, [&] { return std::vector{大}; }, 源.size()},
+        {&串::通字符转串, [&] { return std::vector{列缀(大, 空列)}; }, 源.size()},
+        {&串::间合, [&] { return std::vector{棠符_文本(","), 列缀(大, 列缀(大, 空列))}; }, 2 * 源.size() + 1},
+        {&串::字符串拼接, [&] { return std::vector{大, 大}; }, 2 * 源.size()},
+        {&串::表示串, [&] { return std::vector{大}; }, 源.size() + 6},
+        {&串::获取子字符串, [&] { return std::vector{整数值(1), 整数值(INT64_MAX), 大}; }, 源.size() - 1},
+        {&串::去除串开头, [&] { return std::vector{棠符_文本("x"), 大}; }, 源.size() - 1},
+        {&串::去除串结尾, [&] { return std::vector{棠符_文本("x"), 大}; }, 源.size() - 1},
+        {&串::串查找替换, [&] { return std::vector{大, 棠符_文本("a"), 棠符_文本("bb")}; }, 2 * 源.size()},
+        {&串::字符串转无调拼音, [&] { return std::vector{大}; }, 源.size()},
+        {&串::串列表示, [&] { return std::vector{列缀(大, 空列)}; }, 源.size() + 6},
+    };
+    for (const 例& e : 例表) {
+        重启运行时(设置_兆(1, 512));
+        std::vector<棠符值> 参数 = e.参数();
+        调用结果 r;
+        switch (参数.size()) {
+            case 1: r = 调用(*e.函数, {参数[0]}); break;
+            case 2: r = 调用(*e.函数, {参数[0], 参数[1]}); break;
+            default: r = 调用(*e.函数, {参数[0], 参数[1], 参数[2]}); break;
+        }
+        ASSERT_FALSE(r.有异常);
+        uint64_t 长 = 0;
+        if (是文本(r.值)) 长 = 文本长度(r.值);
+        else for (棠符值 l = r.值; !是空列(l); l = 列尾(l)) 长++;
+        EXPECT_EQ(长, e.长度);
+    }
+    重启运行时();
+}
