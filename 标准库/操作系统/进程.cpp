@@ -1,6 +1,21 @@
-// 标准库/操作系统/进程: not built yet; its initialiser only returns.
+// 标准库/操作系统/进程: ending the process.
 #include "标准库/操作系统/进程.h"
 
+#include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/环境.h"
+
 namespace 标准库::操作系统::进程 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+棠符值 退出;
+
+namespace {
+// Never returns: the process exits with the status, after the exit hooks.
+棠符_叶(退出, 1) { 棠符_退出进程(棠符_参数(0)); }
+}  // namespace
+
+跳转 计算函数(棠符值* 帧) {
+    棠符_登记函数(退出);
+    return 返回(帧, 空值);
 }
+
+}  // namespace 标准库::操作系统::进程

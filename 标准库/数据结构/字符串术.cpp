@@ -22,7 +22,6 @@ char* 写入(char* 写处, std::string_view 段) {
     std::memcpy(写处, 段.data(), 段.size());
     return 写处 + 段.size();
 }
-std::string_view 视图(棠符值 文本) { return {文本字节(文本), 文本长度(文本)}; }
 
 char* 写入间合(char* 写处, 棠符值 分隔符, 棠符值 列) {
     for (bool 首 = true; !是空列(列); 列 = 列尾(列), 首 = false) {
@@ -32,17 +31,17 @@ char* 写入间合(char* 写处, 棠符值 分隔符, 棠符值 列) {
     return 写处;
 }
 
-bool 是字符边界(const unsigned char* p, uint64_t n, uint64_t i) { return i == 0 || i == n || !是续字节(p[i]); }
-bool 是整字符段(const unsigned char* p, uint64_t n, uint64_t 起, uint64_t 止) {
-    return 是字符边界(p, n, 起) && 是字符边界(p, n, 止);
-}
+const unsigned char* 无符号字节(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+bool 是字符边界(std::string_view s, uint64_t i) { return i == 0 || i == s.size() || !是续字节(uint8_t(s[i])); }
+bool 是整字符段(std::string_view s, uint64_t 起, uint64_t 止) { return 是字符边界(s, 起) && 是字符边界(s, 止); }
 
 // Knuth-Morris-Pratt over the needle's bytes (read from its end when the text is fed from
 // its end): each byte of the text is fed once, so skipping occurrences that cut a character
 // keeps a search linear. It holds a pointer into the needle: no allocation while it is used.
 class 字节匹配器 {
   public:
-    字节匹配器(棠符值 针, bool 倒着) : 针(无符号字节(针)), 长(文本长度(针)), 倒着(倒着), 边界(长) {
+    字节匹配器(std::string_view 针, bool 倒着) : 针(无符号字节(针)), 长(针.size()), 倒着(倒着), 边界(长) {
         for (uint64_t j = 1, k = 0; j < 长; j++) {
             while (k > 0 && 字节(j) != 字节(k)) k = 边界[k - 1];
             if (字节(j) == 字节(k)) k++;
@@ -81,13 +80,11 @@ uint64_t 末尾字符起点(const unsigned char* p, uint64_t n, uint64_t k) {
 
 // The starts of the occurrences that a scan from the left replaces: the first that cuts no
 // character, then the first such one after its end, and so on.
-std::vector<uint64_t> 替换处(棠符值 文本, 棠符值 查找) {
-    const unsigned char* p = 无符号字节(文本);
-    uint64_t n = 文本长度(文本);
+std::vector<uint64_t> 替换处(std::string_view 文本, std::string_view 查找) {
     字节匹配器 配(查找, false);
     std::vector<uint64_t> 处;
-    for (uint64_t i = 0; i < n; i++) {
-        if (!配.送入(p[i]) || !是整字符段(p, n, i + 1 - 配.长度(), i + 1)) continue;
+    for (uint64_t i = 0; i < 文本.size(); i++) {
+        if (!配.送入(uint8_t(文本[i])) || !是整字符段(文本, i + 1 - 配.长度(), i + 1)) continue;
         处.push_back(i + 1 - 配.长度());
         配.重新开始();
     }
@@ -135,16 +132,16 @@ void 转义各字符(棠符值 文本, 输出 出) {
 
 }  // namespace
 
-uint64_t 各段总长(std::initializer_list<棠符值> 段) {
+uint64_t 各段总长(std::initializer_list<std::string_view> 段) {
     uint64_t 总长 = 0;
-    for (棠符值 s : 段) 总长 += 文本长度(s);
+    for (std::string_view s : 段) 总长 += s.size();
     return 总长;
 }
 
-棠符值 合并各段(std::initializer_list<棠符值> 段) {
+棠符值 合并各段(std::initializer_list<std::string_view> 段) {
     棠符值 结果 = 预留拼接文本(各段总长(段));
     char* 写处 = 文本字节(结果);
-    for (棠符值 s : 段) 写处 = 写入(写处, 视图(s));
+    for (std::string_view s : 段) 写处 = 写入(写处, s);
     return 结果;
 }
 
@@ -160,28 +157,24 @@ uint64_t 间合总长(棠符值 分隔符, 棠符值 列) {
     return 结果;
 }
 
-bool 以串开头(棠符值 前缀, 棠符值 文本) {
-    uint64_t m = 文本长度(前缀), n = 文本长度(文本);
-    return m <= n && std::memcmp(文本字节(文本), 文本字节(前缀), m) == 0 && 是字符边界(无符号字节(文本), n, m);
+bool 以串开头(std::string_view 前缀, std::string_view 文本) {
+    return 文本.starts_with(前缀) && 是字符边界(文本, 前缀.size());
 }
 
-bool 以串结尾(棠符值 后缀, 棠符值 文本) {
-    uint64_t m = 文本长度(后缀), n = 文本长度(文本);
-    return m <= n && std::memcmp(文本字节(文本) + n - m, 文本字节(后缀), m) == 0 &&
-           是字符边界(无符号字节(文本), n, n - m);
+bool 以串结尾(std::string_view 后缀, std::string_view 文本) {
+    return 文本.ends_with(后缀) && 是字符边界(文本, 文本.size() - 后缀.size());
 }
 
-uint64_t 搜索串(棠符值 针, 棠符值 文本, bool 从左) {
+uint64_t 搜索串(std::string_view 针, std::string_view 文本, bool 从左) {
     const unsigned char* p = 无符号字节(文本);
-    uint64_t n = 文本长度(文本);
+    uint64_t n = 文本.size(), m = 针.size();
     字节匹配器 配(针, !从左);
-    uint64_t m = 配.长度();
     if (从左) {
         for (uint64_t i = 0; i < n; i++)
-            if (配.送入(p[i]) && 是整字符段(p, n, i + 1 - m, i + 1)) return i + 1 - m;
+            if (配.送入(p[i]) && 是整字符段(文本, i + 1 - m, i + 1)) return i + 1 - m;
     } else {
         for (uint64_t i = n; i-- > 0;)
-            if (配.送入(p[i]) && 是整字符段(p, n, i, i + m)) return i;
+            if (配.送入(p[i]) && 是整字符段(文本, i, i + m)) return i;
     }
     return 无此字符;
 }
@@ -204,7 +197,7 @@ namespace 异常 = 标准库::语言核心::异常;
     uint64_t n = 文本长度(文本);
     if (n == 0) return 可无值;
     if (文本长度(针) == 0) return 可有值(整数值(从左 ? 0 : int64_t(字符个数(p, n)) - 1));
-    uint64_t 处 = 搜索串(针, 文本, 从左);
+    uint64_t 处 = 搜索串(视图(针), 视图(文本), 从左);
     return 处 == 无此字符 ? 可无值 : 可有值(整数值(int64_t(字符个数(p, 处))));
 }
 
@@ -230,7 +223,7 @@ namespace 异常 = 标准库::语言核心::异常;
 }
 
 棠符_叶(字符串拼接, 2) {
-    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(各段总长({棠符_参数(0), 棠符_参数(1)})));
+    棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(各段总长({视图(棠符_参数(0)), 视图(棠符_参数(1))})));
     棠符_返回(棠符_字符串拼接(棠符_参数(0), 棠符_参数(1)));
 }
 
@@ -251,8 +244,8 @@ namespace 异常 = 标准库::语言核心::异常;
 }
 
 棠符_叶(是子字符串吗, 2) { 棠符_返回(棠符_是子字符串(棠符_参数(0), 棠符_参数(1))); }
-棠符_叶(串结尾是它吗, 2) { 棠符_返回(零描述爻值(以串结尾(棠符_参数(0), 棠符_参数(1)))); }
-棠符_叶(串开头是它吗, 2) { 棠符_返回(零描述爻值(以串开头(棠符_参数(0), 棠符_参数(1)))); }
+棠符_叶(串结尾是它吗, 2) { 棠符_返回(零描述爻值(以串结尾(视图(棠符_参数(0)), 视图(棠符_参数(1))))); }
+棠符_叶(串开头是它吗, 2) { 棠符_返回(零描述爻值(以串开头(视图(棠符_参数(0)), 视图(棠符_参数(1))))); }
 
 // Only the affix's length in characters counts; its characters are not compared.
 棠符_叶(去除串结尾, 2) {
@@ -349,7 +342,7 @@ namespace 异常 = 标准库::语言核心::异常;
 棠符_叶(串查找替换, 3) {
     uint64_t 查长 = 文本长度(棠符_参数(1)), 替长 = 文本长度(棠符_参数(2)), n = 文本长度(棠符_参数(0));
     if (查长 == 0) 棠符_返回(棠符_参数(0));
-    std::vector<uint64_t> 处 = 替换处(棠符_参数(0), 棠符_参数(1));
+    std::vector<uint64_t> 处 = 替换处(视图(棠符_参数(0)), 视图(棠符_参数(1)));
     if (处.empty()) 棠符_返回(棠符_参数(0));
     uint64_t 总长 = n - 处.size() * 查长 + 处.size() * 替长;
     棠符_预留空间(帧, 首局部槽, 拼接文本所需槽数(总长));
@@ -387,8 +380,8 @@ namespace 异常 = 标准库::语言核心::异常;
     if (可选构造之(棠符_参数(1)) == 可无号) 棠符_返回(棠符_文本("可无"));
     if (可选构造之(棠符_参数(1)) != 可有号) return 棠符_模式匹配失败(帧, 棠符_参数(1), "可选");
     棠符_调用(棠符_局部(0), 棠符_参数(0), 字段(棠符_参数(1), 0));
-    棠符_本帧预留空间(拼接文本所需槽数(各段总长({棠符_文本("可有（"), 棠符_局部(0), 棠符_文本("）")})));
-    棠符_返回(合并各段({棠符_文本("可有（"), 棠符_局部(0), 棠符_文本("）")}));
+    棠符_本帧预留空间(拼接文本所需槽数(各段总长({"可有（", 视图(棠符_局部(0)), "）"})));
+    棠符_返回(合并各段({"可有（", 视图(棠符_局部(0)), "）"}));
 棠符_结束
 
 }  // namespace

@@ -2,6 +2,7 @@
 // forms of texts, lists and optional values.
 #pragma once
 #include <initializer_list>
+#include <string_view>
 
 #include "运行时支持库/原生/调用协议.h"
 
@@ -15,22 +16,24 @@ extern 棠符值 串转通字符, 获取字符, 通字符转串, 合并, 串组�
 }
 
 // The same operations for module code that works on texts in C++, with the results the
-// definitions give (positions in characters as 棠符_获取通字符 cuts them).
+// definitions give (positions in characters as 棠符_获取通字符 cuts them). A view of a heap
+// text holds while nothing collects.
 //
 // Joins are measured first; the caller makes room for 拼接文本所需槽数 of the total, then builds
 // from values read again after the room request, since it may have moved them.
-uint64_t 各段总长(std::initializer_list<棠符值> 段);
-棠符值 合并各段(std::initializer_list<棠符值> 段);
+inline std::string_view 视图(棠符值 文本) { return {文本字节(文本), 文本长度(文本)}; }
+uint64_t 各段总长(std::initializer_list<std::string_view> 段);
+棠符值 合并各段(std::initializer_list<std::string_view> 段);
 // A list of texts with the separator between neighbours.
 uint64_t 间合总长(棠符值 分隔符, 棠符值 列);
 棠符值 间合之(棠符值 分隔符, 棠符值 列, uint64_t 总长);
 
 // Whether the characters of the affix begin or end the text's characters.
-bool 以串开头(棠符值 前缀, 棠符值 文本);
-bool 以串结尾(棠符值 后缀, 棠符值 文本);
+bool 以串开头(std::string_view 前缀, std::string_view 文本);
+bool 以串结尾(std::string_view 后缀, std::string_view 文本);
 // The byte offset of the first (from the left) or last occurrence of the needle's characters
 // among the text's, or 无此字符; the needle is not empty.
-uint64_t 搜索串(棠符值 针, 棠符值 文本, bool 从左);
+uint64_t 搜索串(std::string_view 针, std::string_view 文本, bool 从左);
 
 // In a leaf: a new text of the bytes [起, 止) of the text that 取文本 reads from the frame,
 // after room for it.

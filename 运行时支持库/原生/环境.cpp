@@ -33,8 +33,10 @@ static_assert(RAND_MAX == 2147483647);
 // strftime gives 0 both when the result does not fit and when it is empty, so a result that
 // does not fit twice the format's length is retried in larger buffers, up to far beyond what
 // any conversion writes; past that the result is empty.
+constexpr uint64_t 格式化最大倍数 = 256;
+
 棠符值 格式化本地时间(const char* 格式, uint64_t 格式长度, const std::tm& 时刻) {
-    for (uint64_t 容量 = 2 * 格式长度; 容量 && 容量 <= 256 * 格式长度; 容量 *= 2) {
+    for (uint64_t 容量 = 2 * 格式长度; 容量 && 容量 <= 格式化最大倍数 * 格式长度; 容量 *= 2) {
         std::string 缓冲(容量, '\0');
         size_t n = std::strftime(缓冲.data(), 容量, 格式, &时刻);
         if (n) return 新堆字节串(缓冲.data(), n);
@@ -97,3 +99,13 @@ void 棠符_退出进程(棠符值 状态) { std::exit(int(整数之(状态))); 
 棠符值 棠符_运行于Windows() { return 爻值(平台是(平台::Windows)); }
 棠符值 棠符_运行于MacOS() { return 爻值(平台是(平台::MacOS)); }
 棠符值 棠符_运行于Linux() { return 爻值(平台是(平台::Linux)); }
+
+uint64_t 获取环境变量所需槽数(棠符值 名称) {
+    const char* 值 = std::getenv(文本字节(名称));
+    return 2 + 文本块槽数(值 ? std::strlen(值) : 0);
+}
+
+// The arguments are static texts: only the element slots and the array pair are new.
+uint64_t 获取命令行参数所需槽数() { return uint64_t(全局参数数量 > 1 ? 全局参数数量 - 1 : 0) + 2; }
+
+uint64_t 格式化当前本地日期时间所需槽数(棠符值 格式) { return 文本块槽数(格式化最大倍数 * 文本长度(格式)); }

@@ -14,3 +14,8 @@
 棠符值 棠符_运行于Windows();
 棠符值 棠符_运行于MacOS();
 棠符值 棠符_运行于Linux();
+
+// The heap slots that a result will take, for the room module code asks before the call.
+uint64_t 获取环境变量所需槽数(棠符值 名称);
+uint64_t 获取命令行参数所需槽数();
+uint64_t 格式化当前本地日期时间所需槽数(棠符值 格式);
