@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "运行时支持库/原生/调用协议.h"
+#include "运行时支持库/原生/文本.h"
 
 namespace 标准库::数据结构::字符串术 {
 extern 棠符值 串转通字符, 获取字符, 通字符转串, 合并, 串组合并, 字符串拼接, 间合, 字符串相等吗, 串相等,
@@ -34,6 +35,16 @@ bool 以串结尾(std::string_view 后缀, std::string_view 文本);
 // The byte offset of the first (from the left) or last occurrence of the needle's characters
 // among the text's, or 无此字符; the needle is not empty.
 uint64_t 搜索串(std::string_view 针, std::string_view 文本, bool 从左);
+
+// A text joined from pieces that 各段 hands to the function it is given: once to measure and,
+// after the room request, once to build, so that it reads the frame again.
+//
+//     合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({视图(棠符_局部(0)), "：", 视图(棠符_局部(1))}); })
+template <typename 各段>
+棠符值 合并各段于帧(棠符值* 帧, uint64_t 存活槽数, 各段 段) {
+    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(段(各段总长)));
+    return 段(合并各段);
+}
 
 // In a leaf: a new text of the bytes [起, 止) of the text that 取文本 reads from the frame,
 // after room for it.
