@@ -29,7 +29,7 @@ namespace {
 }
 
 棠符_叶(删文件, 1) { 棠符_返回(棠符_同步删除文件(棠符_参数(0))); }
-// Missing parent folders are made; a text is written up to its first NUL, a byte string whole.
+// Missing parent folders are made; every byte is written, NUL included.
 棠符_叶(写文件, 2) { 棠符_返回(棠符_同步写入文件(棠符_参数(0), 棠符_参数(1))); }
 棠符_叶(写文件字节串, 2) { 棠符_返回(棠符_同步写入文件字节串(棠符_参数(0), 棠符_参数(1))); }
 
