@@ -33,8 +33,13 @@ namespace {
 棠符_叶(写文件, 2) { 棠符_返回(棠符_同步写入文件(棠符_参数(0), 棠符_参数(1))); }
 棠符_叶(写文件字节串, 2) { 棠符_返回(棠符_同步写入文件字节串(棠符_参数(0), 棠符_参数(1))); }
 
-// The entry names in the file system's own order, "." and ".." included.
-棠符_叶(读文件夹, 1) { 棠符_尾调用(标准库::数学运算::数组转换::数组转多态列, 棠符_同步列出文件夹(棠符_参数(0))); }
+// The entry names in the file system's own order, "." and ".." included: gathered off the
+// heap, then built as the runtime array in room made for it, then turned into a list.
+棠符_叶(读文件夹, 1) {
+    文件夹条目 条目 = 读取文件夹条目(棠符_参数(0));
+    棠符_预留空间(帧, 首局部槽, 文件夹条目槽数(条目));
+    棠符_尾调用(标准库::数学运算::数组转换::数组转多态列, 文件夹条目转棠符值(条目));
+}
 
 // Links are followed.
 棠符_叶(路径是文件夹, 1) { 棠符_返回(棠符_路径是文件夹(棠符_参数(0))); }

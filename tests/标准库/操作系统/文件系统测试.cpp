@@ -122,3 +122,13 @@ TEST_F(文件系统测试, 大文件先预留空间) {
     }
     重启运行时();
 }
+
+// A listing whose names take more than the whole small heap.
+TEST_F(文件系统测试, 大文件夹先预留空间) {
+    const std::string 长名(200, 'n');
+    const int 个数 = 压力测试中() ? 1000 : 6000;
+    for (int i = 0; i < 个数; i++) std::ofstream(径(长名 + std::to_string(i)));
+    重启运行时(设置_兆(1, 64));
+    EXPECT_EQ(列长度(求值(文件系统::读文件夹, {新文本(目录)})), uint64_t(个数 + 2));
+    重启运行时();
+}
