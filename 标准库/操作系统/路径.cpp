@@ -2,8 +2,6 @@
 // touches the file system, and positions are characters, so names in any script split whole.
 #include "标准库/操作系统/路径.h"
 
-#include <string>
-
 #include "标准库/控制/惰性求值.h"
 #include "标准库/操作系统/系统名称.h"
 #include "标准库/数据结构/字符串术.h"
@@ -38,9 +36,8 @@ uint64_t 末个分隔符(棠符值 路径) { return 搜索串(视图(路径分�
 // dropped where both do. An absolute 后 is appended, never put in 前's place, and ".." is
 // a name like any other.
 棠符_叶(路径合并, 2) {
-    const std::string 点分 = "." + std::string(视图(路径分隔符));
-    std::string_view 后 = 视图(棠符_参数(1));
-    while (后 != "." && 以串开头(点分, 后)) 后.remove_prefix(点分.size());
+    std::string_view 后 = 视图(棠符_参数(1)), 分 = 视图(路径分隔符);
+    while (后.starts_with('.') && 以串开头(分, 后.substr(1))) 后.remove_prefix(1 + 分.size());
     if (后 == ".") 棠符_返回(棠符_参数(0));
     uint64_t 后起 = 文本长度(棠符_参数(1)) - 后.size();
     bool 前有 = 以串结尾(视图(路径分隔符), 视图(棠符_参数(0))), 后有 = 以串开头(视图(路径分隔符), 后);
