@@ -158,9 +158,10 @@ TEST(传输控制协议定义, 事件包含只看那一位) {
         EXPECT_TRUE(是(r, 种类::空值)) << "the library's own boolean";
     }
     std::vector<bool> 九, 六;
-    for (棠符值 谓词 : {协议::事件可读吗, 协议::事件可写吗, 协议::事件错误吗, 协议::事件挂断吗}) {
-        九.push_back(爻之(求值(谓词, {整(9)})));
-        六.push_back(爻之(求值(谓词, {整(6)})));
+    // The slots are read at each call: a call may move what they hold.
+    for (棠符值* 谓词 : {&协议::事件可读吗, &协议::事件可写吗, &协议::事件错误吗, &协议::事件挂断吗}) {
+        九.push_back(爻之(求值(*谓词, {整(9)})));
+        六.push_back(爻之(求值(*谓词, {整(6)})));
     }
     EXPECT_EQ(九, (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(六, (std::vector<bool>{false, true, true, false}));
