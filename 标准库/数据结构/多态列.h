@@ -65,3 +65,10 @@ void 反转列入槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 源, 棠�
 
 // Raises the index failure "索引异常" of list and position operations.
 跳转 抛出索引异常(棠符值* 帧);
+
+// A cell of either constructor with its own field count, for code that walks lists it did not
+// build; any other value is no list.
+inline bool 是列单元(棠符值 v) {
+    return 是(v, 种类::构造器) &&
+           ((构造号之(v) == 罄号 && 字段数之(v) == 0) || (构造号之(v) == 缀号 && 字段数之(v) == 2));
+}

@@ -100,6 +100,12 @@ inline 棠符值 字段(棠符值 v, uint64_t i) {
     assert(i < 字段数之(v) && "constructor field out of range");
     return 构造字段(v)[i];
 }
+// For a type of fieldless constructors 1 to n: the constructor's number, or 0 for a value of
+// another shape.
+constexpr uint64_t 无字段构造号之(棠符值 v, uint64_t n) {
+    if (!是(v, 种类::构造器) || 字段数之(v) != 0) return 0;
+    return 计数之(v) >= 1 && 计数之(v) <= n ? 计数之(v) : 0;
+}
 
 // Texts: static (bytes at the payload) or heap (bytes 16 bytes after the header slot).
 constexpr uint64_t 最大字节串长度 = 4294967294u;

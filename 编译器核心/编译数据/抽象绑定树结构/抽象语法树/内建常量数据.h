@@ -1,7 +1,65 @@
-// 编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据
+// 编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据: the 16 built-in constants and the
+// list of them all.
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+// The built-in constants in constructor order: number, name, printed form. The printed forms
+// are also surface syntax (an identifier spelt so is that constant), so they stay distinct.
+#define 内建常量_各行(行)                                \
+    行(1, 内建类型字符串, "《《内建类型：字符串》》")           \
+    行(2, 内建类型整数, "《《内建类型：整数》》")               \
+    行(3, 内建类型小数, "《《内建类型：小数》》")               \
+    行(4, 内建类型动态分类值, "《《内建类型：动态分类值》》")   \
+    行(5, 内建类型有, "《《内建类型：有》》")                   \
+    行(6, 内建类型爻, "《《内建类型：爻》》")                   \
+    行(7, 内建类型元类型, "《《内建类型：元类型》》")           \
+    行(8, 内建爻阳, "《《内建爻：阳》》")                       \
+    行(9, 内建爻阴, "《《内建爻：阴》》")                       \
+    行(10, 内建有元, "《《内建有：元》》")                      \
+    行(11, 内建函数抛出异常, "《《内建函数：抛出异常字符串》》") \
+    行(12, 内建函数尝试运行, "《《内建函数：尝试运行字符串》》") \
+    行(13, 内建函数整数相等, "《《内建函数：整数：相等》》")     \
+    行(14, 内建函数整数大于, "《《内建函数：整数：大于》》")     \
+    行(15, 内建函数整数减, "《《内建函数：整数：减》》")         \
+    行(16, 内建函数以当前续延调用, "《《内建函数：以当前续延调用》》")
+
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::内建常量数据 {
+#define 内建常量_声明(号, 名, 表示) extern 棠符值 名;
+extern 棠符值 内建常量;
+内建常量_各行(内建常量_声明)
+extern 棠符值 所有内建常量;
+#undef 内建常量_声明
 跳转 计算函数(棠符值* 帧);
+}  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::内建常量数据
+
+// Module code names the constants by number: 内建常量号::内建爻阴 is 9.
+enum class 内建常量号 : uint64_t {
+#define 内建常量_枚举(号, 名, 表示) 名 = 号,
+    内建常量_各行(内建常量_枚举)
+#undef 内建常量_枚举
+};
+constexpr uint64_t 内建常量数 = 16;
+
+struct 内建常量行 {
+    const char* 名;
+    const char* 表示;
+};
+// Row k is constant k; row 0 is empty.
+inline constexpr 内建常量行 内建常量表[内建常量数 + 1] = {
+    {"", ""},
+#define 内建常量_表行(号, 名, 表示) {#名, 表示},
+    内建常量_各行(内建常量_表行)
+#undef 内建常量_表行
+};
+
+constexpr bool 内建常量按序编号() {
+    uint64_t i = 0;
+#define 内建常量_核对(号, 名, 表示) if (号 != ++i) return false;
+    内建常量_各行(内建常量_核对)
+#undef 内建常量_核对
+    return i == 内建常量数;
 }
+static_assert(内建常量按序编号());
+
+inline 棠符值 内建常量值(内建常量号 k) { return 无字段构造值(uint64_t(k)); }
+inline uint64_t 内建常量号之(棠符值 v) { return 无字段构造号之(v, 内建常量数); }
