@@ -2,6 +2,7 @@
 // start-up with its default, and the predicate 正在生成可移植自举包.
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 
+#include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/引用.h"
@@ -15,16 +16,17 @@ namespace 编译器核心::编译数据::编译配置::全局配置 {
 namespace {
 
 // The defaults as the table spells them; booleans are those of the library's own code.
-enum 或可有构造 : uint64_t { 可有号 = 1, 可无号 = 2 };
 constexpr 棠符值 阴 = 零描述爻值(false), 阳 = 零描述爻值(true);
 constexpr 棠符值 罄 = 空列;
-constexpr 棠符值 可无 = 无字段构造值(可无号);
+constexpr 棠符值 可无 = 可无值;
 
 棠符_叶(正在生成可移植自举包, 1) {
     棠符值 路径 = 棠符_读取引用(可移植自举包输出路径);
-    if (是(路径, 种类::构造器) && 构造号之(路径) == 可有号 && 字段数之(路径) == 1) 棠符_返回(阳);
-    if (是(路径, 种类::构造器) && 构造号之(路径) == 可无号 && 字段数之(路径) == 0) 棠符_返回(阴);
-    return 棠符_模式匹配失败(帧, 路径, "可移植自举包输出路径");
+    switch (可选构造之(路径)) {
+        case 可有号: 棠符_返回(阳);
+        case 可无号: 棠符_返回(阴);
+        default: return 棠符_模式匹配失败(帧, 路径, "可移植自举包输出路径");
+    }
 }
 
 }  // namespace
