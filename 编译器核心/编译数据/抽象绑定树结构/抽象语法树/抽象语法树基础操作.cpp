@@ -45,34 +45,49 @@ struct 层 {
 
 enum class 访问结果 { 不变, 变, 推入, 坏 };
 
-template <bool 建>
+// One walker serves both passes, and every name of 进行多抽象, so that its stacks grow once.
+// It holds no heap value between the passes: the name and the tree are handed in again.
 class 替换遍历 {
   public:
-    explicit 替换遍历(棠符值 名) : 名(名) {}
+    // The slots of the result in 槽数; false for a value of a wrong shape.
+    bool 计数(棠符值 名, 棠符值 式) {
+        this->名 = 名;
+        建造 = false;
+        槽数 = 0;
+        return 走(式, 1);
+    }
+    // Only once room is made for 槽数: no collection may move the tree meanwhile.
+    棠符值 建(棠符值 名, uint64_t 深度, 棠符值 式) {
+        this->名 = 名;
+        建造 = true;
+        走(式, 深度);
+        棠符值 结果 = 结果栈.back();
+        结果栈.clear();
+        return 结果;
+    }
 
-    // False for a value of a wrong shape, which 坏值 then holds.
-    bool 走(棠符值 根, uint64_t 深度);
-
-    uint64_t 槽数 = 0;  // what the result takes, when counting
+    uint64_t 槽数 = 0;
     // The first value of a wrong shape, and what was expected there (null for an expression).
     棠符值 坏值 = 空值;
     const char* 坏处 = nullptr;
-    棠符值 结果() const { return 结果栈.back(); }
 
   private:
     棠符值 名;
+    bool 建造 = false;
     std::vector<层> 栈;
     std::vector<棠符值> 结果栈;
 
+    bool 走(棠符值 根, uint64_t 深度);
     访问结果 访问(棠符值 式, uint64_t 深度);
     bool 完成(const 层& 顶);
-    bool 坏(棠符值 v, const char* 描述) {
+    访问结果 坏(棠符值 v, const char* 描述) {
         坏值 = v;
         坏处 = 描述;
-        return false;
+        栈.clear();
+        return 访问结果::坏;
     }
     void 得(棠符值 v) {
-        if constexpr (建) 结果栈.push_back(v);
+        if (建造) 结果栈.push_back(v);
     }
 };
 
@@ -80,63 +95,58 @@ bool 同名(棠符值 甲, 棠符值 乙) {
     return 文本长度(甲) == 文本长度(乙) && std::memcmp(文本字节(甲), 文本字节(乙), 文本长度(甲)) == 0;
 }
 
-template <bool 建>
-访问结果 替换遍历<建>::访问(棠符值 式, uint64_t 深度) {
+访问结果 替换遍历::访问(棠符值 式, uint64_t 深度) {
     switch (表达式号之(式)) {
         case uint64_t(表达式号::式节点): 栈.push_back({式, 节点参数(式), 深度, 0, false}); return 访问结果::推入;
         case uint64_t(表达式号::绑定): 栈.push_back({式, 空值, 深度 + 1, 0, false}); return 访问结果::推入;
         case uint64_t(表达式号::绑定变量): 得(式); return 访问结果::不变;
         case uint64_t(表达式号::自由变量):
-            if (!是文本(自由变量名(式))) {
-                坏(自由变量名(式), "字符串");
-                return 访问结果::坏;
-            }
+            if (!是文本(自由变量名(式))) return 坏(自由变量名(式), "字符串");
             if (!同名(自由变量名(式), 名)) {
                 得(式);
                 return 访问结果::不变;
             }
-            if constexpr (建) 结果栈.push_back(绑定变量值(int64_t(深度)));
+            if (建造) 结果栈.push_back(绑定变量值(int64_t(深度)));
             else 槽数 += 1;
             return 访问结果::变;
     }
-    坏值 = 式;
-    return 访问结果::坏;
+    return 坏(式, nullptr);
 }
 
-// A finished layer leaves its result in place of its children's.
-template <bool 建>
-bool 替换遍历<建>::完成(const 层& 顶) {
+// A finished layer leaves its result in place of its children's; true when it changed.
+bool 替换遍历::完成(const 层& 顶) {
     bool 是节点 = 是表达式(顶.式, 表达式号::式节点);
-    if constexpr (!建) {
+    if (!建造) {
         if (顶.变) 槽数 += 是节点 ? 2 + 2 * 顶.个数 : 2;
         return 顶.变;
-    } else {
-        if (!是节点) {
-            结果栈.back() = 顶.变 ? 绑定值(绑定提示(顶.式), 结果栈.back()) : 顶.式;
-            return 顶.变;
-        }
-        uint64_t 起 = 结果栈.size() - 顶.个数;
-        棠符值 新 = 顶.式;
-        if (顶.变) {
-            棠符值 参数 = 空列;
-            for (uint64_t i = 结果栈.size(); i-- > 起;) 参数 = 列缀(结果栈[i], 参数);
-            新 = 式节点值(节点种类(顶.式), 参数);
-        }
-        结果栈.resize(起);
-        结果栈.push_back(新);
+    }
+    if (!是节点) {
+        结果栈.back() = 顶.变 ? 绑定值(绑定提示(顶.式), 结果栈.back()) : 顶.式;
         return 顶.变;
     }
+    uint64_t 起 = 结果栈.size() - 顶.个数;
+    棠符值 新 = 顶.式;
+    if (顶.变) {
+        棠符值 参数 = 空列;
+        for (uint64_t i = 结果栈.size(); i-- > 起;) 参数 = 列缀(结果栈[i], 参数);
+        新 = 式节点值(节点种类(顶.式), 参数);
+    }
+    结果栈.resize(起);
+    结果栈.push_back(新);
+    return 顶.变;
 }
 
-template <bool 建>
-bool 替换遍历<建>::走(棠符值 根, uint64_t 深度) {
+bool 替换遍历::走(棠符值 根, uint64_t 深度) {
     if (访问(根, 深度) == 访问结果::坏) return false;
     while (!栈.empty()) {
         层& 顶 = 栈.back();
         bool 有子 = false;
         棠符值 子;
         if (是表达式(顶.式, 表达式号::式节点)) {
-            if (!是列单元(顶.余)) return 坏(顶.余, "列");
+            if (!是列单元(顶.余)) {
+                坏(顶.余, "列");
+                return false;
+            }
             if (!是空列(顶.余)) {
                 子 = 列头(顶.余);
                 顶.余 = 列尾(顶.余);
@@ -164,34 +174,24 @@ bool 替换遍历<建>::走(棠符值 根, uint64_t 深度) {
 // The failure for a value of a wrong shape: a value that is none of the four expression
 // constructors is a case the operation does not handle; one of them with another field count,
 // a bad argument list or a name that is no text is a missing case of the match.
-template <bool 建>
-跳转 替换失败(棠符值* 帧, const 替换遍历<建>& 遍历) {
+跳转 替换失败(棠符值* 帧, const 替换遍历& 遍历) {
     棠符值 v = 遍历.坏值;
     if (遍历.坏处) return 棠符_模式匹配失败(帧, v, 遍历.坏处);
     if (是(v, 种类::构造器) && 构造号之(v) >= 1 && 构造号之(v) <= 4) return 棠符_模式匹配失败(帧, v, "表达式");
     return 尾调用闭包(帧, 异常::发生事故, 棠符_文本("未有229"));
 }
 
-// The slots the replacement of 名 in 式 takes, or the jump that raises its failure.
-std::optional<跳转> 数替换槽(棠符值* 帧, 棠符值 名, 棠符值 式, uint64_t& 槽数) {
+// Counts the replacement of 名 in 式, or gives the jump that raises its failure.
+std::optional<跳转> 计数替换(棠符值* 帧, 替换遍历& 遍历, 棠符值 名, 棠符值 式) {
     if (!是文本(名)) return 棠符_模式匹配失败(帧, 名, "字符串");
-    替换遍历<false> 数(名);
-    if (!数.走(式, 1)) return 替换失败(帧, 数);
-    槽数 = 数.槽数;
+    if (!遍历.计数(名, 式)) return 替换失败(帧, 遍历);
     return std::nullopt;
-}
-
-// Only after 数替换槽 made room for its count.
-棠符值 建替换(棠符值 名, uint64_t 深度, 棠符值 式) {
-    替换遍历<true> 建(名);
-    建.走(式, 深度);
-    return 建.结果();
 }
 
 // 绑定(可有(名), 式 with 名 replaced from depth 1): three slots more than the replacement.
 constexpr uint64_t 绑定外壳槽数 = 3;
-棠符值 建抽象(棠符值 名, 棠符值 式) {
-    棠符值 体 = 建替换(名, 1, 式);
+棠符值 建抽象(替换遍历& 遍历, 棠符值 名, 棠符值 式) {
+    棠符值 体 = 遍历.建(名, 1, 式);
     return 绑定值(可有值(名), 体);
 }
 
@@ -201,17 +201,17 @@ constexpr uint64_t 绑定外壳槽数 = 3;
 
 棠符_叶(抽象替换自由变量, 3) {
     if (!是(棠符_参数(1), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(1), "整数");
-    uint64_t 槽数;
-    if (auto 失败 = 数替换槽(帧, 棠符_参数(0), 棠符_参数(2), 槽数)) return *失败;
-    棠符_预留空间(帧, 首局部槽, 槽数);
-    棠符_返回(建替换(棠符_参数(0), uint64_t(整数之(棠符_参数(1))), 棠符_参数(2)));
+    替换遍历 遍历;
+    if (auto 失败 = 计数替换(帧, 遍历, 棠符_参数(0), 棠符_参数(2))) return *失败;
+    棠符_预留空间(帧, 首局部槽, 遍历.槽数);
+    棠符_返回(遍历.建(棠符_参数(0), uint64_t(整数之(棠符_参数(1))), 棠符_参数(2)));
 }
 
 棠符_叶(进行抽象, 2) {
-    uint64_t 槽数;
-    if (auto 失败 = 数替换槽(帧, 棠符_参数(0), 棠符_参数(1), 槽数)) return *失败;
-    棠符_预留空间(帧, 首局部槽, 槽数 + 绑定外壳槽数);
-    棠符_返回(建抽象(棠符_参数(0), 棠符_参数(1)));
+    替换遍历 遍历;
+    if (auto 失败 = 计数替换(帧, 遍历, 棠符_参数(0), 棠符_参数(1))) return *失败;
+    棠符_预留空间(帧, 首局部槽, 遍历.槽数 + 绑定外壳槽数);
+    棠符_返回(建抽象(遍历, 棠符_参数(0), 棠符_参数(1)));
 }
 
 // A fold from the right: the last name is abstracted first, so the first gets the outermost
@@ -225,11 +225,11 @@ constexpr uint64_t 绑定外壳槽数 = 3;
     反转列入槽(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1));
     棠符_局部(0) = 棠符_局部(1);
     棠符_局部(1) = 棠符_参数(1);
+    替换遍历 遍历;
     for (; !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
-        uint64_t 槽数;
-        if (auto 失败 = 数替换槽(帧, 列头(棠符_局部(0)), 棠符_局部(1), 槽数)) return *失败;
-        棠符_本帧预留空间(槽数 + 绑定外壳槽数);
-        棠符_局部(1) = 建抽象(列头(棠符_局部(0)), 棠符_局部(1));
+        if (auto 失败 = 计数替换(帧, 遍历, 列头(棠符_局部(0)), 棠符_局部(1))) return *失败;
+        棠符_本帧预留空间(遍历.槽数 + 绑定外壳槽数);
+        棠符_局部(1) = 建抽象(遍历, 列头(棠符_局部(0)), 棠符_局部(1));
     }
     棠符_返回(棠符_局部(1));
 }

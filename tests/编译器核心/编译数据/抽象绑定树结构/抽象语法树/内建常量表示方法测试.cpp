@@ -21,10 +21,17 @@ const char* const 各表示[] = {
     "《《内建函数：以当前续延调用》》",
 };
 
+// Element i of the list; the list is read again from its slot after every call.
+棠符值 第(uint64_t i) {
+    棠符值 l = 常量数据::所有内建常量;
+    while (i--) l = 列尾(l);
+    return 列头(l);
+}
+
 // The first constant of the list whose printed form is the text, as syntax analysis finds it.
 uint64_t 按表示查找(const std::string& 文字) {
-    for (棠符值 l = 常量数据::所有内建常量; !是空列(l); l = 列尾(l)) {
-        if (文本(求值(常量表示::内建常量表示, {列头(l)})) == 文字) return 构造号之(列头(l));
+    for (uint64_t i = 0; i < 列长度(常量数据::所有内建常量); i++) {
+        if (文本(求值(常量表示::内建常量表示, {第(i)})) == 文字) return 构造号之(第(i));
     }
     return 0;
 }
@@ -33,9 +40,9 @@ uint64_t 按表示查找(const std::string& 文字) {
 
 TEST(内建常量表示方法, 每个常量的表示) {
     std::set<std::string> 见过;
-    for (棠符值 l = 常量数据::所有内建常量; !是空列(l); l = 列尾(l)) {
-        std::string 表示 = 文本(求值(常量表示::内建常量表示, {列头(l)}));
-        EXPECT_EQ(表示, 各表示[构造号之(列头(l)) - 1]);
+    for (uint64_t i = 0; i < 列长度(常量数据::所有内建常量); i++) {
+        std::string 表示 = 文本(求值(常量表示::内建常量表示, {第(i)}));
+        EXPECT_EQ(表示, 各表示[构造号之(第(i)) - 1]);
         见过.insert(表示);
     }
     EXPECT_EQ(见过.size(), 16u);
@@ -49,8 +56,9 @@ TEST(内建常量表示方法, 按表示查找) {
 }
 
 TEST(内建常量表示方法, 不是常量的值) {
-    for (棠符值 v : {无字段构造值(17), 无字段构造值(0), 构造值(1, 整数值(1)), 整数值(1)}) {
-        调用结果 r = 调用(常量表示::内建常量表示, {v});
+    for (棠符值 (*不是常量)() : {+[] { return 无字段构造值(17); }, +[] { return 无字段构造值(0); },
+                                  +[] { return 构造值(1, 整数值(1)); }, +[] { return 整数值(1); }}) {
+        调用结果 r = 调用(常量表示::内建常量表示, {不是常量()});
         ASSERT_TRUE(r.有异常);
         EXPECT_EQ(文本(r.值), "模式匹配错误，缺少分支：内建常量");
     }

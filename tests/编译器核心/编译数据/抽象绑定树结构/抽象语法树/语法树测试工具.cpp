@@ -33,7 +33,7 @@ namespace 语法树测试 {
 棠符值 常(内建常量号 k) { return 内建常量值(k); }
 
 int64_t 深树规模() {
-    if (压力测试中()) return 10000;
+    if (压力测试中()) return 2000;
 #if defined(__SANITIZE_ADDRESS__)
     return 100000;
 #else
@@ -149,6 +149,13 @@ testing::AssertionResult 结构相等(棠符值 甲, 棠符值 乙) {
         }
     }
     return testing::AssertionSuccess();
+}
+
+testing::AssertionResult 结果为(棠符值 函数, std::initializer_list<棠符值> 参数, const std::function<棠符值()>& 期望) {
+    调用结果 r = 调用(函数, 参数);
+    if (r.有异常)
+        return testing::AssertionFailure() << "raised " << (是文本(r.值) ? 文本(r.值) : std::string("a value"));
+    return 结构相等(r.值, 期望());
 }
 
 }  // namespace 语法树测试

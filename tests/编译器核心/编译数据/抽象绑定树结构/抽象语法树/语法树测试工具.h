@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -40,8 +41,8 @@ template <typename... 值们>
 棠符值 常(内建常量号 k);
 
 // The depth of the deepest trees the tests build: a million with the defaults, fewer where
-// the sanitizers or the collector-stress run make each step slow (the stress run's heap is
-// 2 MiB).
+// the sanitizers make each step slow, and fewer still in the collector-stress run, whose 2 MiB
+// heap must hold a tree, its expected result and the result built without a collection.
 int64_t 深树规模();
 
 // ---- Keeping values across calls ----------------------------------------------------------
@@ -73,5 +74,9 @@ class 设置守卫 {
 // whatever their descriptor (null reads as 阴), anything else by its two words. On a
 // difference the message names its path, as in 根.字段1.项0.
 testing::AssertionResult 结构相等(棠符值 甲, 棠符值 乙);
+
+// The function's result against the value that 期望 builds after the call: a value built
+// before it would have been moved by the call's collections.
+testing::AssertionResult 结果为(棠符值 函数, std::initializer_list<棠符值> 参数, const std::function<棠符值()>& 期望);
 
 }  // namespace 语法树测试
