@@ -120,6 +120,9 @@ const 标签例 标签例表[] = {
     {90, "词法注释节点", [] { return 节(种(节点名称号::词法注释节点, 文("甲"), 无字段构造值(uint64_t(注释方向号::后置注释)))); }, "词法注释('甲)'[]"},
 };
 
+// Test names show the kind, not the row's bytes.
+void PrintTo(const 标签例& 例, std::ostream* 流) { *流 << 例.号 << " " << 例.名; }
+
 class 抽象语法树表示标签 : public testing::TestWithParam<标签例> {};
 
 }  // namespace
