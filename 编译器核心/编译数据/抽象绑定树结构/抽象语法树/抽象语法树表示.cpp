@@ -160,7 +160,6 @@ static_assert(标签表有效(), "every label names fields its kind has, in the 
 // The longest text a join may give; one more byte is past the text limit.
 constexpr uint64_t 拼接上限 = 4294967295u;
 
-constexpr bool 是续字节(char b) { return (uint8_t(b) & 0xC0) == 0x80; }
 std::string_view 字节之(棠符值 文本) { return {文本字节(文本), 文本长度(文本)}; }
 
 // What remains of a walk: an expression to print, or the rest of a list whose items print
@@ -395,7 +394,7 @@ bool 表示器::写转义(棠符值 文本) {
     if (!是文本(文本)) return 坏(文本, "字符串");
     std::string_view s = 字节之(文本);
     for (size_t i = 0; i < s.size(); i++) {
-        if (s[i] == '\n' && (i + 1 == s.size() || !是续字节(s[i + 1]))) 字节 += "「：换行：」";
+        if (s[i] == '\n' && (i + 1 == s.size() || !是续字节(uint8_t(s[i + 1])))) 字节 += "「：换行：」";
         else 字节 += s[i];
     }
     return true;
@@ -407,7 +406,7 @@ bool 表示器::写文件名(棠符值 路径) {
     std::string_view s = 字节之(路径);
     size_t 起 = 0;
     for (size_t i = s.size(); i-- > 0;) {
-        if (s[i] == '/' && (i + 1 == s.size() || !是续字节(s[i + 1]))) {
+        if (s[i] == '/' && (i + 1 == s.size() || !是续字节(uint8_t(s[i + 1])))) {
             起 = i + 1;
             break;
         }
