@@ -87,7 +87,10 @@ void 结束续延(棠符值 编号) {
     std::exit(1);
 }
 
+void (*棠符_致命停止钩子)(const char* 消息) = nullptr;
+
 void 报错并中止(const char* 消息) {
+    if (棠符_致命停止钩子) 棠符_致命停止钩子(消息);
     std::fprintf(stderr, "%s\n", 消息);
     std::exit(1);
 }

@@ -28,6 +28,9 @@ void 结束续延(棠符值 编号);
 
 // Fatal stops: the message and a line feed on standard error, then exit status 1.
 [[noreturn]] void 报错并中止(const char* 消息);
+// Fuzz builds only: a harness that lives on after a fatal stop gets its message here instead;
+// the hook never returns.
+extern void (*棠符_致命停止钩子)(const char* 消息);
 // Internal inconsistency: the message, the dump of the value, then abort.
 [[noreturn]] void 棠符_运行时报错并中止(棠符值 消息, 棠符值 值);
 
