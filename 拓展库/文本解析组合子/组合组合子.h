@@ -1,7 +1,28 @@
-// 拓展库/文本解析组合子/组合组合子
+// 拓展库/文本解析组合子/组合组合子: the combinators: success and failure, sequences, mapping,
+// ordered choice, backtracking, repetition and separated lists.
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
 namespace 拓展库::文本解析组合子::组合组合子 {
+extern 棠符值 成功解析器, 继续解析, 顺序组合, 顺序组合取前, 顺序组合取后, 顺序包裹, 结果变换, 失败解析器, 选择解析,
+    尝试解析, 零或多个, 一或多个, 以分割至少一个, 以分割;
 跳转 计算函数(棠符值* 帧);
 }
+
+// The parsers the combinators give, for module code that builds parsers itself. Each builds
+// a few small values: made where the heap's headroom holds them (right after a collector
+// check), with nothing live in C++ locals across a call.
+棠符值 成功解析器值(棠符值 值);
+棠符值 继续解析值(棠符值 器甲, 棠符值 器乙生);
+棠符值 顺序组合值(棠符值 甲, 棠符值 乙, 棠符值 合);
+棠符值 顺序组合取前值(棠符值 甲, 棠符值 乙);
+棠符值 顺序组合取后值(棠符值 甲, 棠符值 乙);
+棠符值 顺序包裹值(棠符值 甲, 棠符值 乙, 棠符值 丙);
+棠符值 结果变换值(棠符值 器, 棠符值 变换);
+棠符值 失败解析器值(棠符值 原因);
+棠符值 选择解析值(棠符值 非空器们);  // a list of at least one parser
+棠符值 尝试解析值(棠符值 器);
+棠符值 零或多个值(棠符值 器);
+棠符值 一或多个值(棠符值 器);
+棠符值 以分割至少一个值(棠符值 分割符, 棠符值 本体);
+棠符值 以分割值(棠符值 分割符, 棠符值 本体);
