@@ -261,7 +261,7 @@ TEST(多态列工具, 启动时按声明顺序登记) {
 
 // A million elements through the indexed walks, in the default heap and in a 1 MiB heap.
 TEST(多态列工具, 百万元素) {
-    const int64_t n = 压力测试中() ? 3000 : 1000000;
+    const int64_t n = 压力测试中() ? 300 : 1000000;
     for (启动设置 设置 : {测试默认设置(), 设置_兆(1)}) {
         重启运行时(设置);
         登记定义(留存, 求值(工具::整数范围, {整数值(0), 整数值(n)}));

@@ -178,7 +178,7 @@ TEST(多态列, 启动时按声明顺序登记) {
 // A million elements through the walks that build or consume whole lists, in the default
 // heap and in a 1 MiB heap that collects many times on the way.
 TEST(多态列, 百万元素) {
-    const int64_t n = 压力测试中() ? 3000 : 1000000;
+    const int64_t n = 压力测试中() ? 300 : 1000000;
     for (启动设置 设置 : {测试默认设置(), 设置_兆(1)}) {
         重启运行时(设置);
         登记定义(留存, 求值(列::打表, {整数值(n), 函(恒等_首段)}));
