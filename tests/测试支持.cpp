@@ -26,17 +26,6 @@ bool 有异常标记;
     return {nullptr, 帧};
 }
 
-// (f, a1, ..., an): applies f to each argument in turn. Locals: the value so far, the index.
-棠符_函数(测试应用, 1, 2)
-    棠符_局部(0) = 元组项(棠符_参数(0), 0);
-    棠符_局部(1) = 整数值(1);
-    while (uint64_t(整数之(棠符_局部(1))) < 计数之(棠符_参数(0))) {
-        棠符_调用(棠符_局部(0), 棠符_局部(0), 元组项(棠符_参数(0), uint64_t(整数之(棠符_局部(1)))));
-        棠符_局部(1) = 整数值(整数之(棠符_局部(1)) + 1);
-    }
-    棠符_返回(棠符_局部(0));
-棠符_结束
-
 void 布置测试帧() {
     棠符值* h = 测试帧();
     h[调用者槽] = 帧值(h);
@@ -172,7 +161,7 @@ void 重启运行时(const 启动设置& 设置, uint64_t 初始化数) {
     h[参数槽] = 元组值(项, 1 + 参数.size());
     当前异常处理器 = 新闭包(&测试异常处理器);
     棠符值* n = 布置被调帧();
-    n[闭包槽] = 新闭包(测试应用_首段);
+    n[闭包槽] = 逐参应用闭包();
     n[参数槽] = h[参数槽];
     有异常标记 = false;
     运行跳板(进入闭包(n));
@@ -204,19 +193,23 @@ std::string 文本(棠符值 v) { return std::string(文本字节(v), 文本长�
     return 收集子进程(pid, 出, 错);
 }
 
-子进程结果 运行程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 环境,
-                   const std::string& 标准输入) {
+子进程结果 运行可执行文件(const std::string& 程序, const std::vector<std::string>& 参数,
+                         const std::map<std::string, std::string>& 环境, const std::string& 标准输入) {
     std::string 出, 错;
     pid_t pid = 分叉(出, 错, 标准输入);
     if (pid == 0) {
         for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
         std::vector<char*> argv;
-        std::string 程序 = QZ_BROWSER_PATH;
-        argv.push_back(程序.data());
+        argv.push_back(const_cast<char*>(程序.c_str()));
         for (const auto& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(程序.c_str(), argv.data());
         _exit(127);
     }
     return 收集子进程(pid, 出, 错);
+}
+
+子进程结果 运行程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 环境,
+                   const std::string& 标准输入) {
+    return 运行可执行文件(QZ_BROWSER_PATH, 参数, 环境, 标准输入);
 }

@@ -42,6 +42,9 @@ struct 子进程结果 {
 // Runs the function in a forked child (whose stdout and stderr are captured); a child that
 // returns from it exits with 0.
 子进程结果 在子进程中运行(const std::function<void()>& 函数, const std::string& 标准输入 = "");
-// Runs the program itself with the arguments and extra environment variables.
+// Runs the program at the path with the arguments and extra environment variables.
+子进程结果 运行可执行文件(const std::string& 程序, const std::vector<std::string>& 参数,
+                         const std::map<std::string, std::string>& 环境 = {}, const std::string& 标准输入 = "");
+// The same for the program itself.
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 环境 = {},
                    const std::string& 标准输入 = "");

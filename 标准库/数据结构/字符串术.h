@@ -46,10 +46,15 @@ template <typename 各段>
     return 段(合并各段);
 }
 
-// In a leaf: a new text of the bytes [起, 止) of the text that 取文本 reads from the frame,
-// after room for it.
+// A new text of the bytes [起, 止) of the text that 取文本 reads from the frame, after room for
+// it; everything live lies below 帧 + 存活槽数.
+template <typename 取文本>
+棠符值 切出(棠符值* 帧, uint64_t 存活槽数, 取文本 文本, uint64_t 起, uint64_t 止) {
+    棠符_预留空间(帧, 存活槽数, 文本块槽数(止 - 起));
+    return 新堆字节串(文本字节(文本()) + 起, 止 - 起);
+}
+// The same in a leaf without locals.
 template <typename 取文本>
 棠符值 切出(棠符值* 帧, 取文本 文本, uint64_t 起, uint64_t 止) {
-    棠符_预留空间(帧, 首局部槽, 文本块槽数(止 - 起));
-    return 新堆字节串(文本字节(文本()) + 起, 止 - 起);
+    return 切出(帧, 首局部槽, 文本, 起, 止);
 }

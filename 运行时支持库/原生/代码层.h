@@ -183,6 +183,12 @@ using 续点 = 续点_棠符调用不可写在内层switch中;
         目标 = 帧[结果槽];
 
 #define 棠符_尾调用(闭包, 参数) return 尾调用闭包(帧, (闭包), (参数))
+
+// A call of a curried function with all its arguments in one resume point: the closure that,
+// given the tuple (f, a1, …, an), applies f to each argument in turn and gives the last result.
+//
+//     棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(写入, 棠符_参数(0), 棠符_局部(0)));
+棠符值 逐参应用闭包();
 #define 棠符_返回(值) return 返回(帧, (值))
 #define 棠符_抛出(值) return 抛出(帧, (值))
 
