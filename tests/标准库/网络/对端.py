@@ -5,7 +5,7 @@
 
 Prints the port it listens on, then serves one connection after another until it is killed.
 Each connection's request (head and Content-Length body) is read before the answer, so a
-close never meets unread data (which would turn it into a reset).
+close never meets unread data (which would turn it into a reset), except in reset-unread.
 """
 import socket
 import struct
@@ -82,6 +82,12 @@ def reset(conn, request, arg):
     conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
 
 
+def reset_unread(conn, request, arg):
+    """Resets the connection a moment after accepting it, having read nothing."""
+    time.sleep(0.2)
+    reset(conn, request, arg)
+
+
 def blank_line_in_body(conn, request, arg):
     conn.sendall(b"HTTP/1.1 200 OK\r\nA: 1\r\nA:2\r\nContent-Length: 1\r\n\r\nx\r\n\r\ny")
 
@@ -108,6 +114,7 @@ MODES = {
     "close": close_silently,
     "drip": drip,
     "reset": reset,
+    "reset-unread": reset_unread,
     "blank-line-in-body": blank_line_in_body,
     "large": large,
 }
@@ -124,7 +131,8 @@ def main():
         conn, _ = server.accept()
         conn.settimeout(30)
         try:
-            mode(conn, read_request(conn), arg)
+            request = b"" if mode is reset_unread else read_request(conn)
+            mode(conn, request, arg)
         except OSError:
             pass
         conn.close()

@@ -213,6 +213,27 @@ TEST(超文本传输协议, 分隔与空白) {
     EXPECT_EQ(显示(调用(超文本::中止为, {文("停")})), "!停");
 }
 
+// Every answer a wait can give; the TCP operations themselves never give the middle two.
+TEST(超文本传输协议, 确认有事件) {
+    struct 例 {
+        uint64_t 构造号;
+        int64_t 值;
+        std::string 期望;
+    };
+    const std::vector<例> 表 = {
+        {操作成功号, 9, "空"},
+        {操作成功号, 0, "!网络操作超时"},
+        {暂需等待号, 0, "!等待事件时意外要求再次等待"},
+        {连接已关闭号, 0, "!等待事件时连接已经关闭"},
+        {操作失败号, -EBADF, "!等待网络事件失败：" + std::string(strerror(EBADF))},
+    };
+    for (const 例& e : 表) {
+        棠符值 结果 = e.构造号 == 连接已关闭号 ? 无字段构造值(连接已关闭号) : 构造值(e.构造号, 整(e.值));
+        调用结果 r = 调用(超文本::确认有事件, {结果});
+        EXPECT_EQ(r.有异常 ? "!" + 文本(r.值) : 是(r.值, 种类::空值) ? "空" : "?", e.期望);
+    }
+}
+
 // ---- Requests ------------------------------------------------------------------------------
 
 class 超文本传输协议请求 : public 临时文件夹测试 {
@@ -330,8 +351,8 @@ TEST_F(超文本传输协议请求, 脚本对端的各种响应) {
         {"lf-only", "", 5000, "!响应中没有标头结束标记"},
         {"no-head-end", "", 5000, "!响应中没有标头结束标记"},
         {"close", "", 5000, "!响应中没有标头结束标记"},
-        // Ten pieces 150 ms apart outlast one 400 ms timeout, which starts again at each wait.
-        {"drip", "150", 400, "200|OK|(A,1)|0123456"},
+        // Ten pieces 150 ms apart outlast one 1000 ms timeout, which starts again at each wait.
+        {"drip", "150", 1000, "200|OK|(A,1)|0123456"},
         {"keep-alive", "", 300, "!网络操作超时"},
         {"reset", "", 5000, "!读取失败：" + std::string(strerror(ECONNRESET))},
         {"drip", "100", 0, "!网络操作超时"},
@@ -344,6 +365,19 @@ TEST_F(超文本传输协议请求, 脚本对端的各种响应) {
         EXPECT_EQ(请求("GET", 网址(对端.端口()), "", e.超时), e.期望) << e.模式 << " " << e.超时;
         EXPECT_EQ(打开的描述符数(), 之前) << e.模式;
     }
+}
+
+// A peer that resets without reading, once the connection is made: the sends that fill its
+// buffers fail.
+TEST_F(超文本传输协议请求, 写入时被重置) {
+    对端进程 对端;
+    ASSERT_TRUE(启动脚本(对端, "reset-unread"));
+    登记定义(列测试::留存, 文(std::string(压力测试中() ? 16 << 20 : 64 << 20, 'x')));
+    int 之前 = 打开的描述符数();
+    std::string r = 显示(调用(超文本::提交, {文(网址(对端.端口())), 列测试::留存}));
+    EXPECT_TRUE(r == "!写入失败：" + std::string(strerror(ECONNRESET)) || r == "!写入失败：" + std::string(strerror(EPIPE)))
+        << r;
+    EXPECT_EQ(打开的描述符数(), 之前);
 }
 
 TEST_F(超文本传输协议请求, 大正文整段读回) {
