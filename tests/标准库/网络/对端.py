@@ -83,8 +83,8 @@ def reset(conn, request, arg):
 
 
 def reset_unread(conn, request, arg):
-    """Resets the connection a moment after accepting it, having read nothing."""
-    time.sleep(0.2)
+    """Resets the connection a second after accepting it, having read nothing."""
+    time.sleep(1)
     reset(conn, request, arg)
 
 
