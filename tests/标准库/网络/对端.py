@@ -7,6 +7,7 @@ Prints the port it listens on, then serves one connection after another until it
 Each connection's request (head and Content-Length body) is read before the answer, so a
 close never meets unread data (which would turn it into a reset), except in reset-unread.
 """
+import select
 import socket
 import struct
 import sys
@@ -83,8 +84,9 @@ def reset(conn, request, arg):
 
 
 def reset_unread(conn, request, arg):
-    """Resets the connection a second after accepting it, having read nothing."""
-    time.sleep(1)
+    """Resets the connection once the request starts to come, having read nothing of it. Its
+    receive buffer is small, so a large request is still being sent then."""
+    select.select([conn], [], [], 30)
     reset(conn, request, arg)
 
 
@@ -124,6 +126,8 @@ def main():
     mode = MODES[sys.argv[1]]
     arg = sys.argv[2] if len(sys.argv) > 2 else ""
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    if mode is reset_unread:
+        server.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 65536)
     server.bind(("127.0.0.1", 0))
     server.listen(16)
     print(server.getsockname()[1], flush=True)

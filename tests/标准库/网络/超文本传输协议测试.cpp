@@ -367,13 +367,12 @@ TEST_F(超文本传输协议请求, 脚本对端的各种响应) {
     }
 }
 
-// A peer that resets without reading, once the connection is made: the sends that fill its
-// buffers fail.
+// A peer that resets, unread, a request larger than the buffers: the sends after it fail.
 TEST_F(超文本传输协议请求, 写入时被重置) {
     对端进程 对端;
     ASSERT_TRUE(启动脚本(对端, "reset-unread"));
-    重启运行时(设置_兆(压力测试中() ? 48 : 256));  // room for the body made here in C++
-    登记定义(列测试::留存, 文(std::string(压力测试中() ? 16 << 20 : 64 << 20, 'x')));
+    重启运行时(设置_兆(压力测试中() ? 32 : 256));  // room for the body made here in C++
+    登记定义(列测试::留存, 文(std::string(压力测试中() ? 8 << 20 : 32 << 20, 'x')));
     int 之前 = 打开的描述符数();
     std::string r = 显示(调用(超文本::提交, {文(网址(对端.端口())), 列测试::留存}));
     EXPECT_TRUE(r == "!写入失败：" + std::string(strerror(ECONNRESET)) || r == "!写入失败：" + std::string(strerror(EPIPE)))
