@@ -27,7 +27,8 @@ int main(int 参数数量, char** 参数值) {
     棠符_回收压力模式 = 压力 && std::strcmp(压力, "1") == 0;
     for (const 模式项& 模式 : 模式表) {
         if (参数数量 < 2 || std::strcmp(参数值[1], 模式.名称) != 0) continue;
-        重启运行时(读取启动设置());
+        // Under stress the small heap of the tests keeps every-call collections cheap.
+        重启运行时(压力测试中() ? 测试默认设置() : 读取启动设置());
         return 模式.运行(std::vector<std::string>(参数值 + 2, 参数值 + 参数数量));
     }
     std::fputs("用法：qz探针 模式 参数…；模式：", stderr);
