@@ -1,7 +1,18 @@
-// 编译器核心/编译步骤/语法分析/整数小数解析
+// 编译器核心/编译步骤/语法分析/整数小数解析: whether the text of an identifier is a numeral in
+// ASCII or Chinese digits, and its value.
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
 namespace 编译器核心::编译步骤::语法分析::整数小数解析 {
+extern 棠符值 单字解析结果, 整数解析, 小数解析, 解析单个字符, 转换单个字符, 编译整数, 编译小数,
+    尝试解析字符串为数字;
 跳转 计算函数(棠符值* 帧);
-}
+
+// 尝试解析字符串为数字 for module code: the 或可有 of the reading of the text in slot 文本, after
+// room for it; everything live lies in slots below 帧 + 存活槽数.
+棠符值 尝试解析数字(棠符值* 帧, uint64_t 存活槽数, 棠符值& 文本);
+}  // namespace 编译器核心::编译步骤::语法分析::整数小数解析
+
+// The constructors of 单字解析结果: 整数解析 holds the 整数; 小数解析 the 小数, then the pair of
+// digit texts (integer part, fraction part).
+enum class 单字解析结果号 : uint64_t { 整数解析 = 1, 小数解析 = 2 };
