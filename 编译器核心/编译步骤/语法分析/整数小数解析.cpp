@@ -13,6 +13,7 @@
 
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/语言核心/异常.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/文本.h"
@@ -41,8 +42,6 @@ bool 是小数点(std::string_view 字) { return 字 == "." || 字 == "点"; }
 
 uint64_t 整数步(uint64_t 累, int 数) { return 累 * 10 + uint64_t(数); }
 double 小数步(double 累, int 数) { return 累 * 0.1 + double(数) * 0.1; }
-
-std::string_view 视图(棠符值 文本) { return {文本字节(文本), 文本长度(文本)}; }
 
 // The digit value of the character text 字, or the jump that raises.
 std::optional<跳转> 读数字(棠符值* 帧, 棠符值 字, int& 值) {

@@ -39,25 +39,6 @@ namespace {
 棠符_叶(不该运行, 1) { 棠符_抛出(棠符_文本("不该运行")); }
 棠符_叶(返回七, 1) { 棠符_返回(整数值(7)); }
 
-std::vector<std::string> 各行(const std::string& 文字) {
-    std::vector<std::string> 行们;
-    for (size_t 起 = 0, 止; 起 < 文字.size(); 起 = 止 + 1) {
-        止 = 文字.find('\n', 起);
-        行们.push_back(文字.substr(起, 止 - 起));
-    }
-    return 行们;
-}
-
-// "[YYYY-MM-DD HH:MM:SS] " followed by the message.
-bool 像时间戳行(const std::string& 行, const std::string& 消息) {
-    const std::string 形 = "[dddd-dd-dd dd:dd:dd] ";
-    if (行.size() != 形.size() + 消息.size() || 行.compare(形.size(), std::string::npos, 消息) != 0) return false;
-    for (size_t i = 0; i < 形.size(); i++) {
-        if (形[i] == 'd' ? !std::isdigit(uint8_t(行[i])) : 行[i] != 形[i]) return false;
-    }
-    return true;
-}
-
 void 印(棠符值& 输出函数) { 求值(输出函数, {新闭包(报到消息_首段)}); }
 void 按标识符印(const char* 标识符) { 求值(输出::编译调试打印行, {文(标识符), 新闭包(报到消息_首段)}); }
 

@@ -1,16 +1,26 @@
 // 编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作: binders over named free
 // variables, the terms of built-in constants, and the opening, substitution and query
 // operations of the syntax tree.
+//
+// Every walk is one 树改写 (the header's) with a rule of its own, so that it keeps the order
+// of a binder before its body and arguments first to last: the first failure, and the fresh
+// names drawn in pre-order, fall where a recursive walk would have them. Fresh names come from
+// the one process-wide counter; nothing rolls a draw back, also when the operation fails.
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 
-#include <optional>
-#include <vector>
+#include <cinttypes>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
-#include "标准库/数据结构/多态列.h"
+#include "拓展库/顺序标识符/顺序标识符.h"
 #include "标准库/数据结构/可选值.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/语言核心/异常.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译数据/编译配置/编译期输出.h"
+#include "运行时支持库/原生/数值.h"
 #include "运行时支持库/原生/文本.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作 {
@@ -26,173 +36,294 @@ namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树:
 namespace {
 
 namespace 异常 = 标准库::语言核心::异常;
+namespace 表示 = 抽象语法树表示;
+namespace 输出 = 编译数据::编译配置::编译期输出;
+namespace 顺序 = 拓展库::顺序标识符::顺序标识符;
 
-// ---- Replacing a free variable by a bound one ---------------------------------------------
+bool 同名(棠符值 甲, 棠符值 乙) { return 视图(甲) == 视图(乙); }
+
+// ---- Fresh names --------------------------------------------------------------------------
 //
-// The replacement runs twice over the tree, in the same order, with an explicit stack: the
-// first pass counts the slots of the result without allocating, the second, after room is
-// made for exactly that many, builds it without a collection in between. A subtree in which
-// the name does not occur is shared, not copied; a changed node gets a new argument list.
+// The prefix (and a suffix) followed by the decimal text of the counter's next value, as
+// 下个字符序数 gives it. The caller makes room for 新名槽数 first.
 
-// The depth in a layer is that of its children: one more than the node's own for a binder.
-struct 层 {
-    棠符值 式;
-    棠符值 余;  // the arguments still to visit (a 式节点)
-    uint64_t 深度;
-    uint64_t 个数;  // arguments visited, or 1 once a binder's body is
-    bool 变;
-};
+constexpr uint64_t 序数位上限 = 20;  // "-9223372036854775808"
 
-enum class 访问结果 { 不变, 变, 推入, 坏 };
-
-// One walker serves both passes, and every name of 进行多抽象, so that its stacks grow once.
-// It holds no heap value between the passes: the name and the tree are handed in again.
-class 替换遍历 {
-  public:
-    // The slots of the result in 槽数; false for a value of a wrong shape.
-    bool 计数(棠符值 名, 棠符值 式) {
-        this->名 = 名;
-        建造 = false;
-        槽数 = 0;
-        return 走(式, 1);
-    }
-    // Only once room is made for 槽数: no collection may move the tree meanwhile.
-    棠符值 建(棠符值 名, uint64_t 深度, 棠符值 式) {
-        this->名 = 名;
-        建造 = true;
-        走(式, 深度);
-        棠符值 结果 = 结果栈.back();
-        结果栈.clear();
-        return 结果;
-    }
-
-    uint64_t 槽数 = 0;
-    // The first value of a wrong shape, and what was expected there (null for an expression).
-    棠符值 坏值 = 空值;
-    const char* 坏处 = nullptr;
-
-  private:
-    棠符值 名;
-    bool 建造 = false;
-    std::vector<层> 栈;
-    std::vector<棠符值> 结果栈;
-
-    bool 走(棠符值 根, uint64_t 深度);
-    访问结果 访问(棠符值 式, uint64_t 深度);
-    bool 完成(const 层& 顶);
-    访问结果 坏(棠符值 v, const char* 描述) {
-        坏值 = v;
-        坏处 = 描述;
-        栈.clear();
-        return 访问结果::坏;
-    }
-    void 得(棠符值 v) {
-        if (建造) 结果栈.push_back(v);
-    }
-};
-
-bool 同名(棠符值 甲, 棠符值 乙) {
-    return 文本长度(甲) == 文本长度(乙) && std::memcmp(文本字节(甲), 文本字节(乙), 文本长度(甲)) == 0;
+uint64_t 新名槽数(棠符值 前缀, std::string_view 后缀 = "") {
+    return 文本块槽数(文本长度(前缀) + 后缀.size() + 序数位上限);
 }
 
-访问结果 替换遍历::访问(棠符值 式, uint64_t 深度) {
-    switch (表达式号之(式)) {
-        case uint64_t(表达式号::式节点): 栈.push_back({式, 节点参数(式), 深度, 0, false}); return 访问结果::推入;
-        case uint64_t(表达式号::绑定): 栈.push_back({式, 空值, 深度 + 1, 0, false}); return 访问结果::推入;
-        case uint64_t(表达式号::绑定变量): 得(式); return 访问结果::不变;
-        case uint64_t(表达式号::自由变量):
-            if (!是文本(自由变量名(式))) return 坏(自由变量名(式), "字符串");
-            if (!同名(自由变量名(式), 名)) {
-                得(式);
-                return 访问结果::不变;
-            }
-            if (建造) 结果栈.push_back(绑定变量值(int64_t(深度)));
-            else 槽数 += 1;
-            return 访问结果::变;
-    }
-    return 坏(式, nullptr);
+棠符值 新名(棠符值 前缀, std::string_view 后缀 = "") {
+    char 数字[24];
+    int n = std::snprintf(数字, sizeof 数字, "%" PRId64, 顺序::抽取序数());
+    return 合并各段({视图(前缀), 后缀, std::string_view(数字, size_t(n))});
 }
 
-// A finished layer leaves its result in place of its children's; true when it changed.
-bool 替换遍历::完成(const 层& 顶) {
-    bool 是节点 = 是表达式(顶.式, 表达式号::式节点);
-    if (!建造) {
-        if (顶.变) 槽数 += 是节点 ? 2 + 2 * 顶.个数 : 2;
-        return 顶.变;
-    }
-    if (!是节点) {
-        结果栈.back() = 顶.变 ? 绑定值(绑定提示(顶.式), 结果栈.back()) : 顶.式;
-        return 顶.变;
-    }
-    uint64_t 起 = 结果栈.size() - 顶.个数;
-    棠符值 新 = 顶.式;
-    if (顶.变) {
-        棠符值 参数 = 空列;
-        for (uint64_t i = 结果栈.size(); i-- > 起;) 参数 = 列缀(结果栈[i], 参数);
-        新 = 式节点值(节点种类(顶.式), 参数);
-    }
-    结果栈.resize(起);
-    结果栈.push_back(新);
-    return 顶.变;
-}
+// ---- Messages -----------------------------------------------------------------------------
+//
+// A message is a list of pieces joined in order: a text as it is, anything else printed with
+// 表达式表示, so that the printer's own debug lines come in the order of the pieces.
 
-bool 替换遍历::走(棠符值 根, uint64_t 深度) {
-    if (访问(根, 深度) == 访问结果::坏) return false;
-    while (!栈.empty()) {
-        层& 顶 = 栈.back();
-        bool 有子 = false;
-        棠符值 子;
-        if (是表达式(顶.式, 表达式号::式节点)) {
-            if (!是列单元(顶.余)) {
-                坏(顶.余, "列");
-                return false;
-            }
-            if (!是空列(顶.余)) {
-                子 = 列头(顶.余);
-                顶.余 = 列尾(顶.余);
-                顶.个数++;
-                有子 = true;
-            }
-        } else if (顶.个数 == 0) {
-            子 = 绑定体(顶.式);
-            顶.个数 = 1;
-            有子 = true;
+// Locals: the pieces left; the texts so far (a list builder); a printed piece.
+棠符_函数(拼接各段, 1, 4)
+    建列开始(棠符_局部(1), 棠符_局部(2));
+    for (棠符_局部(0) = 棠符_参数(0); !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
+        棠符_局部(3) = 列头(棠符_局部(0));
+        if (!是文本(棠符_局部(3))) {
+            棠符_调用(棠符_局部(3), 表示::表达式表示, 列头(棠符_局部(0)));
         }
-        if (有子) {
-            访问结果 r = 访问(子, 顶.深度);
-            if (r == 访问结果::坏) return false;
-            if (r == 访问结果::变) 栈.back().变 = true;
-            continue;
-        }
-        层 完 = 顶;
-        栈.pop_back();
-        if (完成(完) && !栈.empty()) 栈.back().变 = true;
+        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
     }
+    棠符_局部(0) = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列);
+    {
+        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(0));
+        棠符_本帧预留空间(拼接文本所需槽数(总长));
+        棠符_返回(间合之(棠符_文本(""), 棠符_局部(0), 总长));
+    }
+棠符_结束
+
+棠符_函数(抛出各段, 1, 1)
+    棠符_调用(棠符_局部(0), 新闭包(拼接各段_首段), 棠符_参数(0));
+    棠符_抛出(棠符_局部(0));
+棠符_结束
+
+// A message function of the unit value for a debug line.
+棠符_叶_带捕获(各段消息, 1, 1) { 棠符_尾调用(新闭包(拼接各段_首段), 棠符_捕获(0)); }
+
+template <typename... 段们>
+棠符值 段列(段们... 段) {
+    棠符值 项[] = {段...};
+    棠符值 l = 空列;
+    for (uint64_t i = sizeof...(段); i-- > 0;) l = 列缀(项[i], l);
+    return l;
+}
+
+// Raises the pieces joined; a handful of slots, which the headroom of a call holds.
+template <typename... 段们>
+跳转 抛出(棠符值* 帧, 段们... 段) {
+    return 尾调用闭包(帧, 新闭包(抛出各段_首段), 段列(段...));
+}
+
+跳转 发生(棠符值* 帧, 棠符值 文本) { return 尾调用闭包(帧, 异常::发生事故, 文本); }
+
+// ---- Failures of a walk -------------------------------------------------------------------
+
+// The abstraction's: a value that is none of the four expression constructors is a case it
+// does not handle.
+跳转 抽象失败(棠符值* 帧, const 改写规则& 则) {
+    棠符值 v = 则.停处;
+    bool 像表达式 = 是(v, 种类::构造器) && 构造号之(v) >= 1 && 构造号之(v) <= 4;
+    if (!则.坏处 && !像表达式) return 发生(帧, 棠符_文本("未有229"));
+    return 改写形状失败(帧, 则);
+}
+
+// Runs the rewrite of the slot 式 from the depth, with room for the result and 外加 slots
+// more; 准备 hands the rule its values from the frame before each pass. Gives false when the
+// walk stopped, the slot unchanged.
+template <typename 规则, typename 准备法>
+bool 改写于槽(棠符值* 帧, uint64_t 存活槽数, 规则& 则, 准备法 准备, 棠符值& 式, int64_t 深度, uint64_t 外加 = 0) {
+    树改写<规则> 改(则);
+    准备();
+    if (!改.计数(式, 深度)) return false;
+    棠符_预留空间(帧, 存活槽数, 改.槽数 + 外加);
+    准备();
+    式 = 改.建(式, 深度);
     return true;
 }
 
-// The failure for a value of a wrong shape: a value that is none of the four expression
-// constructors is a case the operation does not handle; one of them with another field count,
-// a bad argument list or a name that is no text is a missing case of the match.
-跳转 替换失败(棠符值* 帧, const 替换遍历& 遍历) {
-    棠符值 v = 遍历.坏值;
-    if (遍历.坏处) return 棠符_模式匹配失败(帧, v, 遍历.坏处);
-    if (是(v, 种类::构造器) && 构造号之(v) >= 1 && 构造号之(v) <= 4) return 棠符_模式匹配失败(帧, v, "表达式");
-    return 尾调用闭包(帧, 异常::发生事故, 棠符_文本("未有229"));
+// ---- Rules ---------------------------------------------------------------------------------
+
+bool 名字不对(棠符值 式) { return !是文本(自由变量名(式)); }
+bool 序数不对(棠符值 式) { return !是(绑定变量序数(式), 种类::整数); }
+
+// 自由变量(名) becomes the bound variable of its depth.
+struct 抽象规则 : 改写规则 {
+    棠符值 名;
+    改写 叶(棠符值 式, int64_t 深度, bool 建造, 棠符值& 新, uint64_t& 槽数) {
+        if (!是表达式(式, 表达式号::自由变量)) return 改写::不变;
+        if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+        if (!同名(自由变量名(式), 名)) return 改写::不变;
+        if (建造) 新 = 绑定变量值(深度);
+        槽数 += 1;
+        return 改写::变;
+    }
+};
+
+// The bound variable of the depth becomes the replacement, inserted unchanged.
+struct 替换规则 : 改写规则 {
+    棠符值 替换;
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值& 新, uint64_t&) {
+        if (!是表达式(式, 表达式号::绑定变量)) return 改写::不变;
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        if (整数之(绑定变量序数(式)) != 深度) return 改写::不变;
+        新 = 替换;
+        return 改写::变;
+    }
+};
+
+// The bound variable of the depth becomes 自由变量(名); a free variable of that name already
+// there stops the walk (名称重复), and an inner hint equal to the name is renewed, in pre-order.
+struct 开名规则 : 改写规则 {
+    棠符值 名;
+    uint64_t 改名数 = 0;  // hints renewed before the walk stopped
+    改写 绑定(棠符值, int64_t, bool 建造, 棠符值& 提示, uint64_t& 槽数) {
+        if (可选构造之(提示) != 可有号 || !是文本(字段(提示, 0)) || !同名(字段(提示, 0), 名)) return 改写::不变;
+        if (建造) {
+            提示 = 可有值(新名(字段(提示, 0)));
+        } else {
+            槽数 += 1 + 新名槽数(字段(提示, 0));
+            改名数++;
+        }
+        return 改写::变;
+    }
+    改写 叶(棠符值 式, int64_t 深度, bool 建造, 棠符值& 新, uint64_t& 槽数) {
+        if (是表达式(式, 表达式号::自由变量)) {
+            if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+            return 同名(自由变量名(式), 名) ? 停于(式) : 改写::不变;
+        }
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        if (整数之(绑定变量序数(式)) != 深度) return 改写::不变;
+        if (建造) 新 = 自由变量值(名);
+        槽数 += 1;
+        return 改写::变;
+    }
+};
+
+// 式有名替换 in one walk: closing over the name and filling that binder at once, so the
+// replacement takes both 自由变量(名) and a loose bound variable that the new binder would
+// have captured.
+struct 有名替换规则 : 改写规则 {
+    棠符值 名, 替换;
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值& 新, uint64_t&) {
+        if (是表达式(式, 表达式号::自由变量)) {
+            if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+            if (!同名(自由变量名(式), 名)) return 改写::不变;
+        } else {
+            if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+            if (整数之(绑定变量序数(式)) != 深度) return 改写::不变;
+        }
+        新 = 替换;
+        return 改写::变;
+    }
+};
+
+// Checks that stop at the first offending variable in walk order.
+struct 少一规则 : 改写规则 {
+    int64_t 停深度 = 0;
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值&, uint64_t&) {
+        if (!是表达式(式, 表达式号::绑定变量)) return 改写::不变;
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        if (整数之(绑定变量序数(式)) < 深度) return 改写::不变;
+        停深度 = 深度;
+        return 停于(式);
+    }
+};
+
+bool 是内建常量表示(棠符值 名) {
+    for (uint64_t k = 1; k <= 内建常量数; k++) {
+        if (视图(名) == 内建常量表[k].表示) return true;
+    }
+    return false;
 }
 
-// Counts the replacement of 名 in 式, or gives the jump that raises its failure.
-std::optional<跳转> 计数替换(棠符值* 帧, 替换遍历& 遍历, 棠符值 名, 棠符值 式) {
-    if (!是文本(名)) return 棠符_模式匹配失败(帧, 名, "字符串");
-    if (!遍历.计数(名, 式)) return 替换失败(帧, 遍历);
-    return std::nullopt;
+struct 完整规则 : 改写规则 {
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值&, uint64_t&) {
+        if (是表达式(式, 表达式号::自由变量)) {
+            if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+            return 是内建常量表示(自由变量名(式)) ? 改写::不变 : 停于(式);
+        }
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        return 深度 < 整数之(绑定变量序数(式)) ? 停于(式) : 改写::不变;
+    }
+};
+
+// Every argument is tested, also after a hit, so a value of a wrong shape anywhere fails.
+struct 包括规则 : 改写规则 {
+    bool 找到 = false;
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值&, uint64_t&) {
+        if (!是表达式(式, 表达式号::绑定变量)) return 改写::不变;
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        if (整数之(绑定变量序数(式)) == 深度) 找到 = true;
+        return 改写::不变;
+    }
+};
+
+// A bound variable that reaches past its own binders, from depth 0 at the top.
+struct 松散规则 : 改写规则 {
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值&, uint64_t&) {
+        if (!是表达式(式, 表达式号::绑定变量)) return 改写::不变;
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        return 整数之(绑定变量序数(式)) > 深度 ? 停于(式) : 改写::不变;
+    }
+};
+
+template <typename 规则>
+bool 查(规则& 则, 棠符值 式, int64_t 深度) {
+    树改写<规则> 改(则);
+    return 改.计数(式, 深度);
 }
 
-// 绑定(可有(名), 式 with 名 replaced from depth 1): three slots more than the replacement.
-constexpr uint64_t 绑定外壳槽数 = 3;
-棠符值 建抽象(替换遍历& 遍历, 棠符值 名, 棠符值 式) {
-    棠符值 体 = 遍历.建(名, 1, 式);
-    return 绑定值(可有值(名), 体);
+// ---- Opening --------------------------------------------------------------------------------
+
+// 解构替换绑定名非重复 of the slot 式 in place. On a clash the hints renewed before it keep
+// their numbers: the counter is advanced past them.
+enum class 开名结果 { 成, 重复, 形坏 };
+
+开名结果 开名试(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 名, 棠符值& 式, 开名规则& 则) {
+    if (!是文本(名)) {
+        则.形状不对(名, "字符串");
+        return 开名结果::形坏;
+    }
+    if (改写于槽(帧, 存活槽数, 则, [&] { 则.名 = 名; }, 式, 深度)) return 开名结果::成;
+    if (则.形坏) return 开名结果::形坏;
+    for (uint64_t i = 0; i < 则.改名数; i++) 顺序::抽取序数();
+    return 开名结果::重复;
+}
+
+std::optional<跳转> 开名(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 名, 棠符值& 式) {
+    开名规则 则;
+    switch (开名试(帧, 存活槽数, 深度, 名, 式, 则)) {
+        case 开名结果::成: return std::nullopt;
+        case 开名结果::重复: return 发生(帧, 棠符_文本("名称重复"));
+        case 开名结果::形坏: break;
+    }
+    return 改写形状失败(帧, 则);
+}
+
+// The name a binder opens under: its hint, or a fresh "绑" name. False for a hint of a wrong
+// shape.
+bool 可能名(棠符值* 帧, uint64_t 存活槽数, 棠符值 绑定式, 棠符值& 名) {
+    棠符值 提示 = 绑定提示(绑定式);
+    switch (可选构造之(提示)) {
+        case 可有号: 名 = 字段(提示, 0); return true;
+        case 可无号:
+            棠符_预留空间(帧, 存活槽数, 新名槽数(棠符_文本("绑")));
+            名 = 新名(棠符_文本("绑"));
+            return true;
+    }
+    名 = 提示;
+    return false;
+}
+
+bool 是绑定(棠符值 v) { return 是表达式(v, 表达式号::绑定); }
+
+// The body of a binder that opens under the captured name: (name, opened body), or the
+// clash raised inside the try that surrounds it.
+棠符_叶_带捕获(开名体, 1, 2) {
+    棠符_叶局部(2);
+    棠符_局部(0) = 棠符_捕获(0);
+    棠符_局部(1) = 绑定体(棠符_捕获(1));
+    if (auto 失败 = 开名(帧, 本帧槽数, 1, 棠符_局部(0), 棠符_局部(1))) return *失败;
+    棠符_预留空间(帧, 本帧槽数, 2);
+    棠符_返回(新元组(棠符_局部(0), 棠符_局部(1)));
+}
+
+// Handlers that ask for the retry by returning null (no body returns null): after any value,
+// or after "名称重复" only, every other value being raised again.
+棠符_叶(任何失败重试, 1) { 棠符_返回(空值); }
+棠符_叶(重复则重试, 1) {
+    if (是文本(棠符_参数(0)) && 视图(棠符_参数(0)) == "名称重复") 棠符_返回(空值);
+    棠符_抛出(棠符_参数(0));
 }
 
 // ---- Definitions --------------------------------------------------------------------------
@@ -200,24 +331,28 @@ constexpr uint64_t 绑定外壳槽数 = 3;
 棠符_叶(内建, 1) { 棠符_返回(式节点值(节点名称值(节点名称号::内建节点, 棠符_参数(0)), 空列)); }
 
 棠符_叶(抽象替换自由变量, 3) {
+    棠符_叶局部(1);
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
     if (!是(棠符_参数(1), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(1), "整数");
-    替换遍历 遍历;
-    if (auto 失败 = 计数替换(帧, 遍历, 棠符_参数(0), 棠符_参数(2))) return *失败;
-    棠符_预留空间(帧, 首局部槽, 遍历.槽数);
-    棠符_返回(遍历.建(棠符_参数(0), uint64_t(整数之(棠符_参数(1))), 棠符_参数(2)));
+    抽象规则 则;
+    棠符_局部(0) = 棠符_参数(2);
+    if (!改写于槽(帧, 本帧槽数, 则, [&] { 则.名 = 棠符_参数(0); }, 棠符_局部(0), 整数之(棠符_参数(1))))
+        return 抽象失败(帧, 则);
+    棠符_返回(棠符_局部(0));
 }
 
 棠符_叶(进行抽象, 2) {
-    替换遍历 遍历;
-    if (auto 失败 = 计数替换(帧, 遍历, 棠符_参数(0), 棠符_参数(1))) return *失败;
-    棠符_预留空间(帧, 首局部槽, 遍历.槽数 + 绑定外壳槽数);
-    棠符_返回(建抽象(遍历, 棠符_参数(0), 棠符_参数(1)));
+    棠符_叶局部(2);
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 棠符_参数(1);
+    if (auto 失败 = 抽象于槽(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1))) return *失败;
+    棠符_返回(棠符_局部(1));
 }
 
 // A fold from the right: the last name is abstracted first, so the first gets the outermost
 // binder. Locals: the names still to go, last first; the expression so far.
 棠符_叶(进行多抽象, 2) {
-    棠符_叶局部(2);
+    棠符_叶局部(3);
     for (棠符_局部(0) = 棠符_参数(0); !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
         if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "列");
     }
@@ -225,31 +360,515 @@ constexpr uint64_t 绑定外壳槽数 = 3;
     反转列入槽(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1));
     棠符_局部(0) = 棠符_局部(1);
     棠符_局部(1) = 棠符_参数(1);
-    替换遍历 遍历;
     for (; !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
-        if (auto 失败 = 计数替换(帧, 遍历, 列头(棠符_局部(0)), 棠符_局部(1))) return *失败;
-        棠符_本帧预留空间(遍历.槽数 + 绑定外壳槽数);
-        棠符_局部(1) = 建抽象(遍历, 列头(棠符_局部(0)), 棠符_局部(1));
+        棠符_局部(2) = 列头(棠符_局部(0));
+        if (auto 失败 = 抽象于槽(帧, 本帧槽数, 棠符_局部(2), 棠符_局部(1))) return *失败;
     }
     棠符_返回(棠符_局部(1));
 }
 
 棠符_叶(进行无名抽象, 1) { 棠符_返回(绑定值(可无值, 棠符_参数(0))); }
 
+棠符_叶(解构替换绑定变量, 3) {
+    棠符_叶局部(2);
+    if (!是(棠符_参数(0), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(0), "整数");
+    棠符_局部(0) = 棠符_参数(1);
+    棠符_局部(1) = 棠符_参数(2);
+    if (auto 失败 = 替换于槽(帧, 本帧槽数, 整数之(棠符_参数(0)), 棠符_局部(0), 棠符_局部(1))) return *失败;
+    棠符_返回(棠符_局部(1));
+}
+
+棠符_叶(解构替换绑定名非重复, 3) {
+    棠符_叶局部(2);
+    if (!是(棠符_参数(0), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(0), "整数");
+    棠符_局部(0) = 棠符_参数(1);
+    棠符_局部(1) = 棠符_参数(2);
+    if (auto 失败 = 开名(帧, 本帧槽数, 整数之(棠符_参数(0)), 棠符_局部(0), 棠符_局部(1))) return *失败;
+    棠符_返回(棠符_局部(1));
+}
+
 // The body is taken over as it is: the hint is only a hint.
 棠符_叶(替换抽象名称, 2) {
-    if (!是表达式(棠符_参数(1), 表达式号::绑定)) 棠符_尾调用(异常::发生事故, 棠符_文本("不可替换抽象于非绑定式"));
+    if (!是绑定(棠符_参数(1))) return 发生(帧, 棠符_文本("不可替换抽象于非绑定式"));
     棠符_返回(绑定值(可有值(棠符_参数(0)), 绑定体(棠符_参数(1))));
 }
 
-// A definition whose operation is not built yet: applying it raises its name.
-棠符_叶_带捕获(尚未实现, 1, 1) {
+// Indices of 0 or below pass: only the upper bound is tested.
+棠符_叶(表达式完整性检查, 2) {
+    if (!是(棠符_参数(0), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(0), "整数");
+    完整规则 则;
+    if (查(则, 棠符_参数(1), 整数之(棠符_参数(0)))) 棠符_返回(空值);
+    if (则.形坏) return 改写形状失败(帧, 则);
+    棠符值 v = 则.停处;
+    if (是表达式(v, 表达式号::自由变量)) {
+        return 抛出(帧, 棠符_文本("表达式不完整，出现自由变量："), 自由变量名(v));
+    }
+    return 抛出(帧, 棠符_文本("表达式不完整，出现绑定变量："), 棠符_整数转字符串(绑定变量序数(v)));
+}
+
+棠符_叶(获取可能绑定名, 1) {
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("不可读取非绑定式"), 棠符_参数(0));
+    棠符值 名;
+    if (!可能名(帧, 首局部槽, 棠符_参数(0), 名)) return 棠符_模式匹配失败(帧, 名, "或可有");
+    棠符_返回(名);
+}
+
+// 绑定(可有(fresh), body): the old hint + "_更新_", or "绑", as the prefix.
+棠符_叶(更新可能绑定名, 1) {
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("不可读取非绑定式"), 棠符_参数(0));
+    棠符值 提示 = 绑定提示(棠符_参数(0));
+    uint64_t k = 可选构造之(提示);
+    if (k == 0 || (k == 可有号 && !是文本(字段(提示, 0)))) return 棠符_模式匹配失败(帧, 提示, "或可有");
+    bool 有名 = k == 可有号;
+    棠符_预留空间(帧, 首局部槽, 4 + 新名槽数(有名 ? 字段(提示, 0) : 棠符_文本("绑"), "_更新_"));
+    提示 = 绑定提示(棠符_参数(0));
+    棠符值 名 = 有名 ? 新名(字段(提示, 0), "_更新_") : 新名(棠符_文本("绑"));
+    棠符_返回(绑定值(可有值(名), 绑定体(棠符_参数(0))));
+}
+
+// The transformation sees the old hint + "_更新_" and gives the prefix; an unnamed binder
+// takes "绑" without calling it. Locals: the prefix.
+棠符_函数(更新可能绑定名特殊变换, 2, 1)
+    if (!是绑定(棠符_参数(1))) return 抛出(帧, 棠符_文本("不可读取非绑定式"), 棠符_参数(1));
+    if (可选构造之(绑定提示(棠符_参数(1))) == 可无号) {
+        棠符_局部(0) = 棠符_文本("绑");
+    } else {
+        if (可选构造之(绑定提示(棠符_参数(1))) != 可有号 || !是文本(字段(绑定提示(棠符_参数(1)), 0)))
+            return 棠符_模式匹配失败(帧, 绑定提示(棠符_参数(1)), "或可有");
+        棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({视图(字段(绑定提示(棠符_参数(1)), 0)), "_更新_"});
+        });
+        棠符_调用(棠符_局部(0), 棠符_参数(0), 棠符_局部(0));
+        if (!是文本(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "字符串");
+    }
+    棠符_本帧预留空间(4 + 新名槽数(棠符_局部(0)));
+    棠符_返回(绑定值(可有值(新名(棠符_局部(0))), 绑定体(棠符_参数(1))));
+棠符_结束
+
+// The failure text: "无法减少绑定变量", then one segment per level, innermost first (the
+// offending variable's own, then each enclosing expression's up to the given one), each with
+// the depth in force there. The walk runs again after the room for the pieces, on the moved
+// tree, and finds the same place. Locals: the expression; the pieces.
+constexpr uint64_t 少一每层槽数 = 5 * 2 + 文本块槽数(序数位上限);
+
+棠符值 少一段(棠符值 后, int64_t 深度, 棠符值 式) {
+    char 数字[24];
+    int n = std::snprintf(数字, sizeof 数字, "%" PRId64, 深度);
+    return 列缀(棠符_文本("=》在试图减少序数为"), 列缀(新堆字节串(数字, uint64_t(n)),
+               列缀(棠符_文本("的变量，于表达式："), 列缀(式, 列缀(棠符_文本("时\n"), 后)))));
+}
+
+// The check of slot 式 from the depth: it returns the expression itself, or raises.
+跳转 少一于槽(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 式) {
+    少一规则 则;
+    树改写<少一规则> 改(则);
+    if (改.计数(式, 深度)) return 返回(帧, 式);
+    if (则.形坏) return 改写形状失败(帧, 则);
+    棠符_预留空间(帧, 存活槽数, 2 + 少一每层槽数 * (改.外层().size() + 1));
+    改.计数(式, 深度);
+    棠符值 段 = 空列;
+    for (const auto& 层 : 改.外层()) 段 = 少一段(段, 层.深度, 层.式);
+    段 = 少一段(段, 则.停深度, 则.停处);
+    return 尾调用闭包(帧, 新闭包(抛出各段_首段), 列缀(棠符_文本("无法减少绑定变量"), 段));
+}
+
+棠符_叶(绑定变量少一, 2) {
+    棠符_叶局部(1);
+    if (!是(棠符_参数(0), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(0), "整数");
+    棠符_局部(0) = 棠符_参数(1);
+    return 少一于槽(帧, 本帧槽数, 整数之(棠符_参数(0)), 棠符_局部(0));
+}
+
+// ---- Bound-variable tests with their debug lines ------------------------------------------
+//
+// With "binder_is_named" listed, 绑定变量包括 writes an entry and an exit line for every
+// sub-expression it visits, in the order of the recursive walk; otherwise no line is built and
+// the test is one native walk.
+
+棠符值 绑定标识符() { return 棠符_文本("binder_is_named"); }
+bool 绑定调试已关闭() { return 输出::编译调试打印已关闭(绑定标识符()); }
+
+// 绑定变量包括 with its lines, as a machine over an explicit stack of what is left to do once
+// a sub-expression has its result: (1, node, arguments left, index, result so far) or
+// (2, binder). The argument is (index, expression). Locals: the stack; the expression to
+// enter, or null while a result returns; its index; the result; the gate; the top of the stack
+// taken off.
+棠符值 完成行(bool 结果, 棠符值 式) {
+    return 新闭包(各段消息_首段, 段列(棠符_文本("完成检查绑定变量包括"), 结果 ? 棠符_文本("阳") : 棠符_文本("阴"), 式));
+}
+
+棠符_函数(包括详查, 1, 6)
+    棠符_调用(棠符_局部(4), 输出::编译调试打印行, 绑定标识符());
+    棠符_局部(0) = 空列;
+    棠符_局部(1) = 新元组(元组项(棠符_参数(0), 1));
+    棠符_局部(2) = 元组项(棠符_参数(0), 0);
+    while (true) {
+        if (!是(棠符_局部(1), 种类::空值)) {
+            棠符_局部(1) = 元组项(棠符_局部(1), 0);
+            棠符_调用(帧[结果槽], 棠符_局部(4), 新闭包(各段消息_首段, 段列(棠符_文本("检查绑定变量包括"), 棠符_局部(1))));
+            棠符_局部(3) = 爻值(false);
+            if (是表达式(棠符_局部(1), 表达式号::式节点)) {
+                棠符_局部(0) = 列缀(新元组(整数值(1), 棠符_局部(1), 节点参数(棠符_局部(1)), 棠符_局部(2), 爻值(false)),
+                                   棠符_局部(0));
+                棠符_局部(1) = 空值;
+                continue;
+            }
+            if (是绑定(棠符_局部(1))) {
+                棠符_局部(0) = 列缀(新元组(整数值(2), 棠符_局部(1)), 棠符_局部(0));
+                棠符_局部(1) = 新元组(绑定体(棠符_局部(1)));
+                棠符_局部(2) = 整数值(int64_t(uint64_t(整数之(棠符_局部(2))) + 1));
+                continue;
+            }
+            if (是表达式(棠符_局部(1), 表达式号::绑定变量)) {
+                if (序数不对(棠符_局部(1))) return 棠符_模式匹配失败(帧, 绑定变量序数(棠符_局部(1)), "整数");
+                if (整数之(绑定变量序数(棠符_局部(1))) == 整数之(棠符_局部(2))) {
+                    棠符_局部(3) = 爻值(true);
+                    棠符_调用(帧[结果槽], 棠符_局部(4), 新闭包(各段消息_首段, 段列(棠符_文本("找到绑定变量"), 棠符_局部(1))));
+                }
+            } else if (!是表达式(棠符_局部(1), 表达式号::自由变量)) {
+                return 棠符_模式匹配失败(帧, 棠符_局部(1), "表达式");
+            }
+            棠符_调用(帧[结果槽], 棠符_局部(4), 完成行(爻之(棠符_局部(3)), 棠符_局部(1)));
+            棠符_局部(1) = 空值;
+            continue;
+        }
+        // The result in local 3 returns to the top of the stack.
+        if (是空列(棠符_局部(0))) 棠符_返回(零描述爻值(爻之(棠符_局部(3))));
+        棠符_局部(5) = 列头(棠符_局部(0));
+        棠符_局部(0) = 列尾(棠符_局部(0));
+        if (整数之(元组项(棠符_局部(5), 0)) == 1) {
+            棠符_局部(3) = 爻值(爻之(元组项(棠符_局部(5), 4)) || 爻之(棠符_局部(3)));
+            if (!是列单元(元组项(棠符_局部(5), 2))) return 棠符_模式匹配失败(帧, 元组项(棠符_局部(5), 2), "列");
+            if (!是空列(元组项(棠符_局部(5), 2))) {
+                棠符_局部(1) = 新元组(列头(元组项(棠符_局部(5), 2)));
+                棠符_局部(2) = 元组项(棠符_局部(5), 3);
+                棠符_局部(0) = 列缀(新元组(整数值(1), 元组项(棠符_局部(5), 1), 列尾(元组项(棠符_局部(5), 2)), 棠符_局部(2),
+                                          棠符_局部(3)),
+                                   棠符_局部(0));
+                continue;
+            }
+        }
+        棠符_调用(帧[结果槽], 棠符_局部(4), 完成行(爻之(棠符_局部(3)), 元组项(棠符_局部(5), 1)));
+    }
+棠符_结束
+
+棠符_叶(绑定变量包括, 2) {
+    if (!是(棠符_参数(0), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(0), "整数");
+    if (!绑定调试已关闭()) 棠符_尾调用(新闭包(包括详查_首段), 新元组(棠符_参数(0), 棠符_参数(1)));
+    包括规则 则;
+    if (!查(则, 棠符_参数(1), 整数之(棠符_参数(0)))) return 改写形状失败(帧, 则);
+    棠符_返回(零描述爻值(则.找到));
+}
+
+// Locals: the gate; the result of 绑定变量包括.
+棠符_函数(抽象是有名的, 1, 2)
+    if (绑定调试已关闭()) {
+        if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("不可解构非抽象式："), 棠符_参数(0));
+        包括规则 则;
+        if (!查(则, 绑定体(棠符_参数(0)), 1)) return 改写形状失败(帧, 则);
+        棠符_返回(零描述爻值(则.找到));
+    }
+    棠符_调用(棠符_局部(0), 输出::编译调试打印行, 绑定标识符());
+    棠符_调用(帧[结果槽], 棠符_局部(0), 新闭包(各段消息_首段, 段列(棠符_文本("检查抽象是有名的，"), 棠符_参数(0))));
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("不可解构非抽象式："), 棠符_参数(0));
+    棠符_调用(棠符_局部(1), 绑定变量包括, 整数值(1));
+    棠符_调用(棠符_局部(1), 棠符_局部(1), 绑定体(棠符_参数(0)));
+    棠符_调用(帧[结果槽], 棠符_局部(0), 新闭包(各段消息_首段, 段列(棠符_文本("抽象是有名的，结果："),
+                                                           爻之(棠符_局部(1)) ? 棠符_文本("阳") : 棠符_文本("阴"), 棠符_参数(0))));
+    棠符_返回(棠符_局部(1));
+棠符_结束
+
+// ---- Opening and building binders ---------------------------------------------------------
+
+// Opens under the hint (or a fresh "绑" name) inside a try; after any raised value, once more
+// outside it under the name followed by a counter value. Locals: the name; the try's result;
+// the body to open.
+棠符_函数(解构抽象, 1, 3)
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("23不可解构非绑定式："), 棠符_参数(0));
+    if (!可能名(帧, 本帧槽数, 棠符_参数(0), 棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "或可有");
+    棠符_调用(棠符_局部(1), 异常::内建尝试运行,
+              新元组(新闭包(开名体_首段, 棠符_局部(0), 棠符_参数(0)), 新闭包(任何失败重试_首段)));
+    if (!是(棠符_局部(1), 种类::空值)) 棠符_返回(棠符_局部(1));
+    棠符_本帧预留空间(新名槽数(棠符_局部(0)));
+    棠符_局部(0) = 新名(棠符_局部(0));
+    棠符_局部(2) = 绑定体(棠符_参数(0));
+    if (auto 失败 = 开名(帧, 本帧槽数, 1, 棠符_局部(0), 棠符_局部(2))) return *失败;
+    棠符_本帧预留空间(2);
+    棠符_返回(新元组(棠符_局部(0), 棠符_局部(2)));
+棠符_结束
+
+棠符_叶(解构无名抽象, 1) {
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("206不可解构非绑定式："), 棠符_参数(0));
+    棠符_返回(绑定体(棠符_参数(0)));
+}
+
+// The name is drawn before the builder runs, so names drawn inside it come later. Locals: the
+// name; the body.
+棠符_函数(构造抽象, 2, 2)
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
+    棠符_本帧预留空间(新名槽数(棠符_参数(0)));
+    棠符_局部(0) = 新名(棠符_参数(0));
+    棠符_调用(棠符_局部(1), 棠符_参数(1), 棠符_局部(0));
+    if (auto 失败 = 抽象于槽(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1))) return *失败;
+    棠符_返回(棠符_局部(1));
+棠符_结束
+
+// The operation applied to the name, then to the body opened under it, and the result closed
+// over the name again; it runs inside the try, so a clash it raises itself leads to the retry
+// too. Captures: the operation, the name, the binder. Locals: the operation applied to the
+// name; the body; the name.
+棠符_函数_带捕获(带名操作体, 1, 3, 3)
+    棠符_局部(2) = 棠符_捕获(1);
+    棠符_调用(棠符_局部(0), 棠符_捕获(0), 棠符_局部(2));
+    棠符_局部(1) = 绑定体(棠符_捕获(2));
+    if (auto 失败 = 开名(帧, 本帧槽数, 1, 棠符_局部(2), 棠符_局部(1))) return *失败;
+    棠符_调用(棠符_局部(1), 棠符_局部(0), 棠符_局部(1));
+    if (auto 失败 = 抽象于槽(帧, 本帧槽数, 棠符_局部(2), 棠符_局部(1))) return *失败;
+    棠符_返回(棠符_局部(1));
+棠符_结束
+
+// (names to avoid, binder, operation), shared by the two definitions. Locals: the name; the
+// try's result.
+棠符_函数(带名操作, 1, 2)
+    if (!是绑定(元组项(棠符_参数(0), 1))) return 抛出(帧, 棠符_文本("43不可解构非绑定式："), 元组项(棠符_参数(0), 1));
+    if (!可能名(帧, 本帧槽数, 元组项(棠符_参数(0), 1), 棠符_局部(0)))
+        return 棠符_模式匹配失败(帧, 棠符_局部(0), "或可有");
+    for (棠符值 l = 元组项(棠符_参数(0), 0);; l = 列尾(l)) {
+        if (!是列单元(l)) return 棠符_模式匹配失败(帧, l, "列");
+        if (是空列(l)) break;
+        if (是文本(列头(l)) && 同名(列头(l), 棠符_局部(0))) {
+            棠符_本帧预留空间(新名槽数(棠符_局部(0)));
+            棠符_局部(0) = 新名(棠符_局部(0));
+            break;
+        }
+    }
+    棠符_调用(棠符_局部(1), 异常::内建尝试运行,
+              新元组(新闭包(带名操作体_首段, 元组项(棠符_参数(0), 2), 棠符_局部(0), 元组项(棠符_参数(0), 1)),
+                     新闭包(重复则重试_首段)));
+    if (!是(棠符_局部(1), 种类::空值)) 棠符_返回(棠符_局部(1));
+    棠符_本帧预留空间(新名槽数(棠符_局部(0)));
+    棠符_局部(0) = 新名(棠符_局部(0));
+    棠符_尾调用(新闭包(带名操作体_首段, 元组项(棠符_参数(0), 2), 棠符_局部(0), 元组项(棠符_参数(0), 1)), 空值);
+棠符_结束
+
+棠符_叶(抽象表达式带名操作条件, 3) {
+    棠符_尾调用(新闭包(带名操作_首段), 新元组(棠符_参数(0), 棠符_参数(1), 棠符_参数(2)));
+}
+
+// The operation sees the body only.
+棠符_叶_带捕获(只对体, 2, 1) { 棠符_尾调用(棠符_捕获(0), 棠符_参数(1)); }
+
+棠符_叶(抽象表达式操作, 2) {
+    棠符_尾调用(新闭包(带名操作_首段), 新元组(空列, 棠符_参数(0), 新闭包(只对体_首段, 棠符_参数(1))));
+}
+
+// The first candidate the test accepts: the hint, then each rejected candidate followed by a
+// counter value. The opening retries once after a clash, without testing again. Locals: the
+// candidate; the test's answer; the body.
+棠符_函数(解构抽象名称条件, 2, 3)
+    if (!是绑定(棠符_参数(0))) return 抛出(帧, 棠符_文本("262不可解构非绑定式："), 棠符_参数(0));
+    if (!可能名(帧, 本帧槽数, 棠符_参数(0), 棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "或可有");
+    while (true) {
+        棠符_调用(棠符_局部(1), 棠符_参数(1), 棠符_局部(0));
+        if (爻之(棠符_局部(1))) break;
+        if (!是文本(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "字符串");
+        棠符_本帧预留空间(新名槽数(棠符_局部(0)));
+        棠符_局部(0) = 新名(棠符_局部(0));
+    }
+    for (int 次 = 0;; 次++) {
+        棠符_局部(2) = 绑定体(棠符_参数(0));
+        开名规则 则;
+        开名结果 r = 开名试(帧, 本帧槽数, 1, 棠符_局部(0), 棠符_局部(2), 则);
+        if (r == 开名结果::形坏) return 改写形状失败(帧, 则);
+        if (r == 开名结果::重复 && 次 == 1) return 发生(帧, 棠符_文本("名称重复"));
+        if (r == 开名结果::成) break;
+        棠符_本帧预留空间(新名槽数(棠符_局部(0)));
+        棠符_局部(0) = 新名(棠符_局部(0));
+    }
+    棠符_本帧预留空间(2);
+    棠符_返回(新元组(棠符_局部(0), 棠符_局部(2)));
+棠符_结束
+
+// The try around the check of the captured binder's body, and its handler, which adds the
+// context and the printed binder. Captures: the binder; then the context and the binder.
+棠符_叶_带捕获(无绑定体, 1, 1) {
+    棠符_叶局部(1);
+    棠符_局部(0) = 绑定体(棠符_捕获(0));
+    return 少一于槽(帧, 本帧槽数, 1, 棠符_局部(0));
+}
+棠符_叶_带捕获(无绑定处理, 1, 2) {
+    return 抛出(帧, 棠符_参数(0), 棠符_文本("，在解构无绑定抽象时，"), 棠符_捕获(0), 棠符_文本("："), 棠符_捕获(1));
+}
+
+棠符_叶(解构无绑定抽象, 2) {
+    if (!是绑定(棠符_参数(1))) return 抛出(帧, 棠符_文本("267不可解构非绑定式："), 棠符_参数(1));
+    棠符_尾调用(异常::内建尝试运行, 新元组(新闭包(无绑定体_首段, 棠符_参数(1)),
+                                          新闭包(无绑定处理_首段, 棠符_参数(0), 棠符_参数(1))));
+}
+
+// ---- Substitution ---------------------------------------------------------------------------
+
+// 式替换 and 式替换不重复名: the body of the binder in slot 体, opened by 开 with the first
+// argument in slot 甲. The text of a non-binder shows the replacement printed, or the name
+// as it is.
+using 开法 = std::optional<跳转> (*)(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 甲, 棠符值& 式);
+
+跳转 替换绑定体(棠符值* 帧, uint64_t 存活槽数, 开法 开, 棠符值& 甲, 棠符值& 体) {
+    if (!是绑定(体)) return 抛出(帧, 棠符_文本("不可替换非绑定式：\n试图用"), 甲, 棠符_文本("对"), 体, 棠符_文本("进行替换"));
+    体 = 绑定体(体);
+    if (auto 失败 = 开(帧, 存活槽数, 1, 甲, 体)) return *失败;
+    return 返回(帧, 体);
+}
+
+// Locals: the first argument; the binder, then its body.
+棠符_叶(式替换, 2) {
+    棠符_叶局部(2);
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 棠符_参数(1);
+    return 替换绑定体(帧, 本帧槽数, 替换于槽, 棠符_局部(0), 棠符_局部(1));
+}
+
+// No retry: a clash is the caller's.
+棠符_叶(式替换不重复名, 2) {
+    棠符_叶局部(2);
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 棠符_参数(1);
+    return 替换绑定体(帧, 本帧槽数, 开名, 棠符_局部(0), 棠符_局部(1));
+}
+
+棠符_叶(式有名替换, 3) {
+    棠符_叶局部(1);
+    if (!是文本(棠符_参数(1))) return 棠符_模式匹配失败(帧, 棠符_参数(1), "字符串");
+    有名替换规则 则;
+    棠符_局部(0) = 棠符_参数(2);
+    auto 准备 = [&] {
+        则.替换 = 棠符_参数(0);
+        则.名 = 棠符_参数(1);
+    };
+    if (!改写于槽(帧, 本帧槽数, 则, 准备, 棠符_局部(0), 1)) return 抽象失败(帧, 则);
+    棠符_返回(棠符_局部(0));
+}
+
+// A projection node per name after the first: a, b, c gives ↘c↙[↘b↙[「 a 」]].
+棠符_叶(结构名称转表达式, 1) {
+    uint64_t n = 0;
+    for (棠符值 l = 棠符_参数(0);; l = 列尾(l), n++) {
+        if (!是列单元(l)) return 棠符_模式匹配失败(帧, l, "列");
+        if (是空列(l)) break;
+    }
+    if (n == 0) return 发生(帧, 棠符_文本("不可为空"));
+    棠符_预留空间(帧, 首局部槽, 1 + 5 * (n - 1));
+    棠符值 l = 棠符_参数(0);
+    棠符值 式 = 自由变量值(列头(l));
+    for (l = 列尾(l); !是空列(l); l = 列尾(l)) {
+        式 = 式节点值(节点名称值(节点名称号::结构投影, 列头(l)), 列缀(式, 空列));
+    }
+    棠符_返回(式);
+}
+
+// 同时式替换 closes over every name and then fills the binders from the outermost. When no
+// replacement holds a bound variable that reaches past it, that is one walk: the i-th name's
+// free occurrences (the last of equal names binding innermost) and the loose variables that
+// the i-th new binder would capture take the i-th replacement. Otherwise a replacement's own
+// loose variables may be captured by the binders filled after it, and the steps run one by one.
+struct 同时规则 : 改写规则 {
+    std::vector<棠符值> 替换们;
+    std::unordered_map<std::string_view, uint64_t> 末位;  // the last position of each name
+    改写 叶(棠符值 式, int64_t 深度, bool, 棠符值& 新, uint64_t&) {
+        int64_t k = int64_t(替换们.size());
+        if (是表达式(式, 表达式号::自由变量)) {
+            if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+            auto 处 = 末位.find(视图(自由变量名(式)));
+            if (处 == 末位.end()) return 改写::不变;
+            新 = 替换们[处->second];
+            return 改写::变;
+        }
+        if (序数不对(式)) return 形状不对(绑定变量序数(式), "整数");
+        __int128 m = __int128(整数之(绑定变量序数(式))) - 深度 + 1;  // counted from the innermost new binder
+        if (m < 1 || m > k) return 改写::不变;
+        新 = 替换们[uint64_t(k - int64_t(m))];
+        return 改写::变;
+    }
+};
+
+// Locals: the replacements; the names; the expression; the names or replacements left.
+棠符_叶(同时式替换, 3) {
+    棠符_叶局部(4);
+    uint64_t n = 0, m = 0;
+    for (棠符值 l = 棠符_参数(0);; l = 列尾(l), n++) {
+        if (!是列单元(l)) return 棠符_模式匹配失败(帧, l, "列");
+        if (是空列(l)) break;
+    }
+    for (棠符值 l = 棠符_参数(1);; l = 列尾(l), m++) {
+        if (!是列单元(l)) return 棠符_模式匹配失败(帧, l, "列");
+        if (是空列(l)) break;
+        if (!是文本(列头(l))) return 棠符_模式匹配失败(帧, 列头(l), "字符串");
+    }
+    if (n != m) return 发生(帧, 棠符_文本("同时替换，长度不同"));
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 棠符_参数(1);
+    棠符_局部(2) = 棠符_参数(2);
+    if (n == 0) 棠符_返回(棠符_局部(2));
+    bool 闭合 = true;
+    for (棠符值 l = 棠符_局部(0); !是空列(l) && 闭合; l = 列尾(l)) {
+        松散规则 则;
+        闭合 = 查(则, 列头(l), 0);
+        if (!闭合 && 则.形坏) return 改写形状失败(帧, 则);
+    }
+    if (闭合) {
+        同时规则 则;
+        auto 准备 = [&] {
+            则.替换们.clear();
+            则.末位.clear();
+            uint64_t i = 0;
+            for (棠符值 l = 棠符_局部(0); !是空列(l); l = 列尾(l)) 则.替换们.push_back(列头(l));
+            for (棠符值 l = 棠符_局部(1); !是空列(l); l = 列尾(l), i++) 则.末位[视图(列头(l))] = i;
+        };
+        if (!改写于槽(帧, 本帧槽数, 则, 准备, 棠符_局部(2), 1)) return 抽象失败(帧, 则);
+        棠符_返回(棠符_局部(2));
+    }
+    // The names last first, each closing the expression so far.
+    反转列入槽(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(3));
+    for (; !是空列(棠符_局部(3)); 棠符_局部(3) = 列尾(棠符_局部(3))) {
+        棠符_局部(1) = 列头(棠符_局部(3));
+        if (auto 失败 = 抽象于槽(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(2))) return *失败;
+    }
+    for (棠符_局部(3) = 棠符_局部(0); !是空列(棠符_局部(3)); 棠符_局部(3) = 列尾(棠符_局部(3))) {
+        棠符_局部(1) = 列头(棠符_局部(3));
+        棠符_局部(2) = 绑定体(棠符_局部(2));
+        if (auto 失败 = 替换于槽(帧, 本帧槽数, 1, 棠符_局部(1), 棠符_局部(2))) return *失败;
+    }
+    棠符_返回(棠符_局部(2));
+}
+
+}  // namespace
+
+std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 名, 棠符值& 式, uint64_t 外加) {
+    if (!是文本(名)) return 棠符_模式匹配失败(帧, 名, "字符串");
+    抽象规则 则;
+    // 绑定(可有(名), body): three slots more than the body.
+    if (!改写于槽(帧, 存活槽数, 则, [&] { 则.名 = 名; }, 式, 1, 3 + 外加)) return 抽象失败(帧, 则);
+    式 = 绑定值(可有值(名), 式);
+    return std::nullopt;
+}
+
+std::optional<跳转> 替换于槽(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 替换, 棠符值& 式) {
+    替换规则 则;
+    if (改写于槽(帧, 存活槽数, 则, [&] { 则.替换 = 替换; }, 式, 深度)) return std::nullopt;
+    return 改写形状失败(帧, 则);
+}
+
+namespace {
+
+棠符_叶_带捕获(尚未实现体, 1, 1) {
     棠符_尾调用(异常::发生事故, 棠符_字符串拼接(棠符_文本("尚未实现："), 棠符_捕获(0)));
 }
 
 }  // namespace
 
-#define 基础操作_尚未实现(名) 登记定义(名, 新闭包(尚未实现_首段, 棠符_文本(#名)));
+棠符值 尚未实现(棠符值 名) { return 新闭包(尚未实现体_首段, 名); }
+
+#define 基础操作_尚未实现(名) 登记定义(名, 尚未实现(棠符_文本(#名)));
 
 // 内建元类型 and 内建元类型式 are two calls of 内建: equal terms, not one shared value.
 棠符_初始化(1)
@@ -262,28 +881,28 @@ constexpr uint64_t 绑定外壳槽数 = 3;
     棠符_登记函数(进行抽象);
     棠符_登记函数(进行多抽象);
     棠符_登记函数(进行无名抽象);
-    基础操作_尚未实现(解构替换绑定变量);
-    基础操作_尚未实现(解构替换绑定名非重复);
+    棠符_登记函数(解构替换绑定变量);
+    棠符_登记函数(解构替换绑定名非重复);
     棠符_登记函数(替换抽象名称);
-    基础操作_尚未实现(表达式完整性检查);
-    基础操作_尚未实现(获取可能绑定名);
-    基础操作_尚未实现(更新可能绑定名);
-    基础操作_尚未实现(更新可能绑定名特殊变换);
-    基础操作_尚未实现(绑定变量少一);
-    基础操作_尚未实现(绑定变量包括);
-    基础操作_尚未实现(抽象是有名的);
-    基础操作_尚未实现(解构抽象);
-    基础操作_尚未实现(解构无名抽象);
-    基础操作_尚未实现(构造抽象);
-    基础操作_尚未实现(抽象表达式带名操作条件);
-    基础操作_尚未实现(抽象表达式操作);
-    基础操作_尚未实现(解构抽象名称条件);
-    基础操作_尚未实现(解构无绑定抽象);
-    基础操作_尚未实现(式替换);
-    基础操作_尚未实现(式替换不重复名);
-    基础操作_尚未实现(式有名替换);
-    基础操作_尚未实现(结构名称转表达式);
-    基础操作_尚未实现(同时式替换);
+    棠符_登记函数(表达式完整性检查);
+    棠符_登记函数(获取可能绑定名);
+    棠符_登记函数(更新可能绑定名);
+    棠符_登记函数(更新可能绑定名特殊变换);
+    棠符_登记函数(绑定变量少一);
+    棠符_登记函数(绑定变量包括);
+    棠符_登记函数(抽象是有名的);
+    棠符_登记函数(解构抽象);
+    棠符_登记函数(解构无名抽象);
+    棠符_登记函数(构造抽象);
+    棠符_登记函数(抽象表达式带名操作条件);
+    棠符_登记函数(抽象表达式操作);
+    棠符_登记函数(解构抽象名称条件);
+    棠符_登记函数(解构无绑定抽象);
+    棠符_登记函数(式替换);
+    棠符_登记函数(式替换不重复名);
+    棠符_登记函数(式有名替换);
+    棠符_登记函数(结构名称转表达式);
+    棠符_登记函数(同时式替换);
     基础操作_尚未实现(读取模式匹配新变量);
     基础操作_尚未实现(读取式自由变量);
     基础操作_尚未实现(自由变量在式出现);

@@ -14,3 +14,221 @@ extern 棠符值 内建, 内建元类型, 内建元类型式, 抽象替换自由
     自由变量在式顶层出现, 表达式统一操作, 表达式可选操作;
 跳转 计算函数(棠符值* 帧);
 }
+
+#include <optional>
+#include <vector>
+
+#include "标准库/数据结构/多态列.h"
+#include "运行时支持库/原生/异常.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
+
+// ---- Rewriting trees, for module code -----------------------------------------------------
+//
+// A rewrite walks a tree twice in the same order, with an explicit stack and no recursion:
+// 计数 counts the slots of the result without allocating, and 建, once room is made for that
+// many, builds it without a collection in between. Subtrees that do not change are shared,
+// not copied; a changed node gets a new argument list. The walker holds no heap value between
+// the passes: the tree, and whatever the rule holds, is handed in again after the room.
+//
+// The rule says what changes, in the walk's order (a binder before its body, arguments first
+// to last); each hook adds the slots of what it builds to 槽数 and builds only when 建造:
+//   叶(式, 深度, 建造, 新, 槽数): a 绑定变量 or 自由变量; 变 with its replacement in 新.
+//   绑定(式, 深度, 建造, 提示, 槽数): a binder, before its body; 变 with a new hint in 提示.
+//   节点(式): a 式节点, before its arguments; 透明 when the node gives way to the result of its
+//   one argument.
+// Any hook may stop the walk. Depth is the expression's own: a binder's body lies one deeper.
+
+enum class 改写 { 不变, 变, 停 };
+enum class 节点改写 { 普通, 透明, 停 };
+
+struct 改写规则 {
+    // Where the walk stopped; for a value of a wrong shape, what was expected there (null for
+    // a value that is no expression).
+    棠符值 停处 = 空值;
+    bool 形坏 = false;
+    const char* 坏处 = nullptr;
+
+    改写 形状不对(棠符值 v, const char* 描述) {
+        停处 = v;
+        形坏 = true;
+        坏处 = 描述;
+        return 改写::停;
+    }
+    改写 停于(棠符值 v) {
+        停处 = v;
+        return 改写::停;
+    }
+    改写 叶(棠符值, int64_t, bool, 棠符值&, uint64_t&) { return 改写::不变; }
+    改写 绑定(棠符值, int64_t, bool, 棠符值&, uint64_t&) { return 改写::不变; }
+    节点改写 节点(棠符值) { return 节点改写::普通; }
+};
+
+// The failure of a walk that met a value of a wrong shape: a missing case of the match.
+inline 跳转 改写形状失败(棠符值* 帧, const 改写规则& 则) {
+    return 棠符_模式匹配失败(帧, 则.停处, 则.坏处 ? 则.坏处 : "表达式");
+}
+
+template <typename 规则>
+class 树改写 {
+  public:
+    struct 层 {
+        棠符值 式;
+        棠符值 余;    // a node's arguments still to visit
+        棠符值 提示;  // a binder's hint in the result
+        int64_t 深度;
+        uint64_t 个数;  // children visited
+        bool 变;
+        bool 透明;
+    };
+
+    explicit 树改写(规则& 则) : 则(则) {}
+
+    // The slots of the result in 槽数; false when the walk stopped (the rule tells where).
+    bool 计数(棠符值 式, int64_t 深度) {
+        建造 = false;
+        槽数 = 0;
+        return 走(式, 深度, 根变);
+    }
+    // Only once room is made for 槽数, with the tree and the rule's values read again.
+    棠符值 建(棠符值 式, int64_t 深度) {
+        if (!根变) return 式;
+        建造 = true;
+        bool 变;
+        走(式, 深度, 变);
+        棠符值 结果 = 结果栈.back();
+        结果栈.clear();
+        return 结果;
+    }
+    // After a stop: the layers open around the place of the stop, outermost first.
+    const std::vector<层>& 外层() const { return 栈; }
+
+    uint64_t 槽数 = 0;
+
+  private:
+    enum class 访 { 不变, 变, 推入, 停 };
+    规则& 则;
+    bool 建造 = false;
+    bool 根变 = false;
+    std::vector<层> 栈;
+    std::vector<棠符值> 结果栈;
+
+    static int64_t 加一(int64_t 深度) { return int64_t(uint64_t(深度) + 1); }
+    访 访问(棠符值 式, int64_t 深度);
+    bool 完成(const 层& 顶);
+    bool 走(棠符值 根, int64_t 深度, bool& 变);
+};
+
+template <typename 规则>
+typename 树改写<规则>::访 树改写<规则>::访问(棠符值 式, int64_t 深度) {
+    switch (表达式号之(式)) {
+        case uint64_t(表达式号::式节点): {
+            节点改写 n = 则.节点(式);
+            if (n == 节点改写::停) return 访::停;
+            bool 透明 = n == 节点改写::透明;
+            栈.push_back({式, 节点参数(式), 空值, 深度, 0, 透明, 透明});
+            return 访::推入;
+        }
+        case uint64_t(表达式号::绑定): {
+            棠符值 提示 = 绑定提示(式);
+            改写 r = 则.绑定(式, 深度, 建造, 提示, 槽数);
+            if (r == 改写::停) return 访::停;
+            栈.push_back({式, 空值, 提示, 深度, 0, r == 改写::变, false});
+            return 访::推入;
+        }
+        case uint64_t(表达式号::绑定变量):
+        case uint64_t(表达式号::自由变量): {
+            棠符值 新 = 式;
+            改写 r = 则.叶(式, 深度, 建造, 新, 槽数);
+            if (r == 改写::停) return 访::停;
+            if (建造) 结果栈.push_back(新);
+            return r == 改写::变 ? 访::变 : 访::不变;
+        }
+    }
+    则.形状不对(式, nullptr);
+    return 访::停;
+}
+
+// A finished layer leaves its result in place of its children's; true when it changed. A
+// transparent node's result is its one argument's, already in place.
+template <typename 规则>
+bool 树改写<规则>::完成(const 层& 顶) {
+    bool 是节点 = 是表达式(顶.式, 表达式号::式节点);
+    if (顶.透明) return true;
+    if (!建造) {
+        if (顶.变) 槽数 += 是节点 ? 2 + 2 * 顶.个数 : 2;
+        return 顶.变;
+    }
+    if (!是节点) {
+        结果栈.back() = 顶.变 ? 绑定值(顶.提示, 结果栈.back()) : 顶.式;
+        return 顶.变;
+    }
+    uint64_t 起 = 结果栈.size() - 顶.个数;
+    棠符值 新 = 顶.式;
+    if (顶.变) {
+        棠符值 参数 = 空列;
+        for (uint64_t i = 结果栈.size(); i-- > 起;) 参数 = 列缀(结果栈[i], 参数);
+        新 = 式节点值(节点种类(顶.式), 参数);
+    }
+    结果栈.resize(起);
+    结果栈.push_back(新);
+    return 顶.变;
+}
+
+template <typename 规则>
+bool 树改写<规则>::走(棠符值 根, int64_t 深度, bool& 变) {
+    栈.clear();
+    访 首 = 访问(根, 深度);
+    if (首 == 访::停) return false;
+    变 = 首 == 访::变;
+    while (!栈.empty()) {
+        层& 顶 = 栈.back();
+        bool 有子 = false;
+        棠符值 子;
+        int64_t 子深度 = 顶.深度;
+        if (是表达式(顶.式, 表达式号::式节点)) {
+            if (!是列单元(顶.余)) {
+                则.形状不对(顶.余, "列");
+                return false;
+            }
+            if (!是空列(顶.余)) {
+                子 = 列头(顶.余);
+                顶.余 = 列尾(顶.余);
+                顶.个数++;
+                有子 = true;
+            }
+        } else if (顶.个数 == 0) {
+            子 = 绑定体(顶.式);
+            子深度 = 加一(顶.深度);
+            顶.个数 = 1;
+            有子 = true;
+        }
+        if (有子) {
+            访 r = 访问(子, 子深度);
+            if (r == 访::停) return false;
+            if (r == 访::变) 栈.back().变 = true;
+            continue;
+        }
+        层 完 = 顶;
+        栈.pop_back();
+        bool 层变 = 完成(完);
+        if (栈.empty()) 变 = 层变;
+        else if (层变) 栈.back().变 = true;
+    }
+    return true;
+}
+
+namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作 {
+
+// For module code, on values in frame slots below 帧 + 存活槽数 (everything live lies there):
+// each makes room for its result and leaves it in slot 式, or gives the jump that raises the
+// operation's failure.
+//
+// 进行抽象(名)(式), with room for 外加 slots more, for the caller to wrap the binder.
+std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 名, 棠符值& 式, uint64_t 外加 = 0);
+// 解构替换绑定变量(深度)(替换)(式).
+std::optional<跳转> 替换于槽(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 替换, 棠符值& 式);
+
+// The value of a definition not built yet: applying it raises "尚未实现：" and its name.
+棠符值 尚未实现(棠符值 名);
+
+}  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作

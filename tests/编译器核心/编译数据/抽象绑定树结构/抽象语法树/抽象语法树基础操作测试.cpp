@@ -1,13 +1,22 @@
-// Abstraction over free variables, the built-in term, and the slots that later operations fill.
+// Abstraction over free variables, the built-in term, opening, binder names and the checks of
+// bound variables, building binders over fresh names, substitution, and the slots that later
+// operations fill. Fresh names are checked as offsets from a counter value drawn first.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "拓展库/顺序标识符/顺序标识符.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "测试支持.h"
 #include "语法树测试工具.h"
 
 namespace 基础 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作;
+namespace 顺序 = 拓展库::顺序标识符::顺序标识符;
+namespace 配置 = 编译器核心::编译数据::编译配置::全局配置;
 using namespace 语法树测试;
 
 namespace {
@@ -139,24 +148,14 @@ TEST(抽象语法树基础操作, 尚未实现的槽) {
         棠符值* 槽;
         const char* 名;
     } 表[] = {
-        {&基础::解构替换绑定变量, "解构替换绑定变量"}, {&基础::解构替换绑定名非重复, "解构替换绑定名非重复"},
-        {&基础::表达式完整性检查, "表达式完整性检查"}, {&基础::获取可能绑定名, "获取可能绑定名"},
-        {&基础::更新可能绑定名, "更新可能绑定名"}, {&基础::更新可能绑定名特殊变换, "更新可能绑定名特殊变换"},
-        {&基础::绑定变量少一, "绑定变量少一"}, {&基础::绑定变量包括, "绑定变量包括"},
-        {&基础::抽象是有名的, "抽象是有名的"}, {&基础::解构抽象, "解构抽象"},
-        {&基础::解构无名抽象, "解构无名抽象"}, {&基础::构造抽象, "构造抽象"},
-        {&基础::抽象表达式带名操作条件, "抽象表达式带名操作条件"}, {&基础::抽象表达式操作, "抽象表达式操作"},
-        {&基础::解构抽象名称条件, "解构抽象名称条件"}, {&基础::解构无绑定抽象, "解构无绑定抽象"},
-        {&基础::式替换, "式替换"}, {&基础::式替换不重复名, "式替换不重复名"},
-        {&基础::式有名替换, "式有名替换"}, {&基础::结构名称转表达式, "结构名称转表达式"},
-        {&基础::同时式替换, "同时式替换"}, {&基础::读取模式匹配新变量, "读取模式匹配新变量"},
+        {&基础::读取模式匹配新变量, "读取模式匹配新变量"},
         {&基础::读取式自由变量, "读取式自由变量"}, {&基础::自由变量在式出现, "自由变量在式出现"},
         {&基础::自由变量不在式出现, "自由变量不在式出现"}, {&基础::自由变量在式出现次数, "自由变量在式出现次数"},
         {&基础::读取文件引用依赖, "读取文件引用依赖"}, {&基础::读取函数引用依赖, "读取函数引用依赖"},
         {&基础::式递归不解构抽象, "式递归不解构抽象"}, {&基础::自由变量在式顶层出现, "自由变量在式顶层出现"},
         {&基础::表达式统一操作, "表达式统一操作"}, {&基础::表达式可选操作, "表达式可选操作"},
     };
-    ASSERT_EQ(std::size(表), 32u);
+    ASSERT_EQ(std::size(表), 11u);
     for (const 例& e : 表) {
         调用结果 r = 调用(*e.槽, {空值});
         ASSERT_TRUE(r.有异常) << e.名;
@@ -184,4 +183,421 @@ TEST(抽象语法树基础操作, 深树) {
     棠符值 期望 = 元组({变(n + 1), 自("乙")});
     for (int64_t i = 0; i < n; i++) 期望 = 绑(nullptr, 期望);
     EXPECT_TRUE(结构相等(结果, 绑("甲", 期望)));
+}
+
+// ---- Opening, binder names, bound-variable checks -----------------------------------------
+
+namespace {
+
+// The value of the counter's next draw, for names as offsets from it.
+int64_t 计数起点() { return 顺序::抽取序数() + 1; }
+std::string 号(const char* 前缀, int64_t n) { return 前缀 + std::to_string(n); }
+
+// The raised text of a call that must raise.
+std::string 异常文本(棠符值 函数, std::initializer_list<棠符值> 参数) {
+    调用结果 r = 调用(函数, 参数);
+    if (!r.有异常) return "(no exception)";
+    return 是文本(r.值) ? 文本(r.值) : "(not a text)";
+}
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 解构替换绑定变量) {
+    const struct {
+        const char* 说明;
+        std::function<棠符值()> 式, 结果;
+    } 表[] = {
+        {"the variable itself", [] { return 变(1); }, [] { return 自("替"); }},
+        {"under a binder it is 2", [] { return 绑("子", 变(2)); }, [] { return 绑("子", 自("替")); }},
+        {"2 at the top stays", [] { return 变(2); }, [] { return 变(2); }},
+        {"every occurrence, others untouched", [] { return 元组({变(1), 绑(nullptr, 元组({变(2), 变(1)})), 自("甲")}); },
+         [] { return 元组({自("替"), 绑(nullptr, 元组({自("替"), 变(1)})), 自("甲")}); }},
+    };
+    for (const auto& e : 表) EXPECT_TRUE(结果为(基础::解构替换绑定变量, {整数值(1), 自("替"), e.式()}, e.结果)) << e.说明;
+    // The replacement goes in unchanged at every depth: a loose index is not shifted.
+    EXPECT_TRUE(结果为(基础::解构替换绑定变量, {整数值(1), 变(1), 绑(nullptr, 变(2))}, [] { return 绑(nullptr, 变(1)); }));
+    EXPECT_TRUE(结果为(基础::解构替换绑定变量, {整数值(3), 自("替"), 元组({变(3), 变(1)})}, [] { return 元组({自("替"), 变(1)}); }));
+}
+
+TEST(抽象语法树基础操作, 解构替换绑定名非重复的改名与冲突) {
+    int64_t 基 = 计数起点();
+    // Inner hints equal to the name are renewed in pre-order; others, and unnamed ones, stay.
+    EXPECT_TRUE(结果为(基础::解构替换绑定名非重复,
+                       {整数值(1), 文("甲"),
+                        元组({绑("甲", 绑("甲", 变(3))), 绑("乙", 变(2)), 绑(nullptr, 变(1)), 绑("甲", 自("乙"))})},
+                       [&] {
+                           return 元组({绑(号("甲", 基).c_str(), 绑(号("甲", 基 + 1).c_str(), 自("甲"))), 绑("乙", 自("甲")),
+                                        绑(nullptr, 变(1)), 绑(号("甲", 基 + 2).c_str(), 自("乙"))});
+                       }));
+    // A clash is found where the walk reaches the free variable: the names drawn before it
+    // stay drawn, even when the bound variable does not occur.
+    基 = 计数起点();
+    EXPECT_EQ(异常文本(基础::解构替换绑定名非重复, {整数值(1), 文("甲"), 元组({绑("甲", 变(1)), 自("甲"), 绑("甲", 变(1))})}),
+              "名称重复");
+    EXPECT_EQ(计数起点(), 基 + 2);
+    EXPECT_EQ(异常文本(基础::式替换不重复名, {文("甲"), 绑("乙", 自("甲"))}), "名称重复");
+    EXPECT_TRUE(结果为(基础::式替换不重复名, {文("丙"), 绑("乙", 元组({变(1), 自("甲")}))},
+                       [] { return 元组({自("丙"), 自("甲")}); }));
+}
+
+TEST(抽象语法树基础操作, 表达式完整性检查) {
+    const struct {
+        std::function<棠符值()> 式;
+        const char* 异常;  // null: passes
+    } 表[] = {
+        {[] { return 绑(nullptr, 变(1)); }, nullptr},
+        {[] { return 变(1); }, "表达式不完整，出现绑定变量：1"},
+        {[] { return 绑(nullptr, 绑(nullptr, 变(3))); }, "表达式不完整，出现绑定变量：3"},
+        {[] { return 元组({变(0), 变(-7)}); }, nullptr},  // only the upper bound is tested
+        {[] { return 自("甲"); }, "表达式不完整，出现自由变量：甲"},
+        {[] { return 自("《内建类型：字符串》"); }, "表达式不完整，出现自由变量：《内建类型：字符串》"},
+        {[] { return 元组({自("甲"), 变(5)}); }, "表达式不完整，出现自由变量：甲"},  // the first in walk order
+        {[] { return 元组({绑(nullptr, 变(9)), 自("甲")}); }, "表达式不完整，出现绑定变量：9"},
+    };
+    for (const auto& e : 表) {
+        调用结果 r = 调用(基础::表达式完整性检查, {整数值(0), e.式()});
+        EXPECT_EQ(r.有异常, e.异常 != nullptr) << (e.异常 ? e.异常 : "passes");
+        if (e.异常 && r.有异常) {
+            EXPECT_EQ(文本(r.值), e.异常);
+        }
+    }
+    for (uint64_t k = 1; k <= 内建常量数; k++) {
+        EXPECT_FALSE(调用(基础::表达式完整性检查, {整数值(0), 自(内建常量表[k].表示)}).有异常) << 内建常量表[k].表示;
+    }
+    EXPECT_FALSE(调用(基础::表达式完整性检查, {整数值(2), 变(2)}).有异常);
+}
+
+namespace {
+
+棠符_叶(加尾巴, 1) { 棠符_返回(新文本(文本(棠符_参数(0)) + "尾")); }
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 绑定名的读取与更新) {
+    int64_t 基 = 计数起点();
+    EXPECT_EQ(文本(求值(基础::获取可能绑定名, {绑("甲", 变(1))})), "甲");
+    EXPECT_EQ(文本(求值(基础::获取可能绑定名, {绑(nullptr, 变(1))})), 号("绑", 基));
+    EXPECT_EQ(文本(求值(基础::获取可能绑定名, {绑(nullptr, 变(1))})), 号("绑", 基 + 1));
+    EXPECT_TRUE(结果为(基础::更新可能绑定名, {绑("甲", 元组({变(1)}))},
+                       [&] { return 绑(号("甲_更新_", 基 + 2).c_str(), 元组({变(1)})); }));
+    EXPECT_TRUE(结果为(基础::更新可能绑定名, {绑(nullptr, 变(1))}, [&] { return 绑(号("绑", 基 + 3).c_str(), 变(1)); }));
+    EXPECT_TRUE(结果为(基础::更新可能绑定名特殊变换, {新闭包(加尾巴_首段), 绑("甲", 变(1))},
+                       [&] { return 绑(号("甲_更新_尾", 基 + 4).c_str(), 变(1)); }));
+    // An unnamed binder takes "绑" without the transformation.
+    EXPECT_TRUE(结果为(基础::更新可能绑定名特殊变换, {整数值(0), 绑(nullptr, 变(1))},
+                       [&] { return 绑(号("绑", 基 + 5).c_str(), 变(1)); }));
+    // The printed expression follows the text directly, with no "：".
+    for (棠符值* f : {&基础::获取可能绑定名, &基础::更新可能绑定名}) {
+        EXPECT_EQ(异常文本(*f, {元组({自("甲")})}), "不可读取非绑定式元组[「 甲 」]");
+    }
+    EXPECT_EQ(异常文本(基础::更新可能绑定名特殊变换, {新闭包(加尾巴_首段), 变(2)}), "不可读取非绑定式2");
+    EXPECT_EQ(计数起点(), 基 + 7);
+}
+
+TEST(抽象语法树基础操作, 绑定变量少一的各段) {
+    EXPECT_TRUE(结果为(基础::绑定变量少一, {整数值(1), 元组({自("甲"), 绑(nullptr, 变(1))})},
+                       [] { return 元组({自("甲"), 绑(nullptr, 变(1))}); }));
+    const std::string 段1 = "=》在试图减少序数为1的变量，于表达式：";
+    const std::string 段2 = "=》在试图减少序数为2的变量，于表达式：";
+    const struct {
+        std::function<棠符值()> 式;
+        std::string 异常;
+    } 表[] = {
+        {[] { return 变(1); }, "无法减少绑定变量" + 段1 + "1时\n"},
+        {[] { return 元组({自("甲"), 变(1)}); }, "无法减少绑定变量" + 段1 + "1时\n" + 段1 + "元组[「 甲 」；1]时\n"},
+        {[] { return 绑("乙", 变(2)); }, "无法减少绑定变量" + 段2 + "2时\n" + 段1 + "乙.2时\n"},
+        // An index past the dropped binder fails too; the first in walk order is reported.
+        {[] { return 元组({变(5), 变(1)}); }, "无法减少绑定变量" + 段1 + "5时\n" + 段1 + "元组[5；1]时\n"},
+    };
+    for (const auto& e : 表) EXPECT_EQ(异常文本(基础::绑定变量少一, {整数值(1), e.式()}), e.异常);
+}
+
+TEST(抽象语法树基础操作, 绑定变量包括与抽象是有名的) {
+    const struct {
+        int64_t 序数;
+        std::function<棠符值()> 式;
+        bool 结果;
+    } 表[] = {
+        {1, [] { return 元组({变(1), 变(2)}); }, true},
+        {1, [] { return 元组({自("甲"), 绑(nullptr, 变(2))}); }, true},
+        {1, [] { return 绑(nullptr, 变(1)); }, false},
+        {2, [] { return 变(1); }, false},
+    };
+    for (const auto& e : 表) EXPECT_EQ(爻之(求值(基础::绑定变量包括, {整数值(e.序数), e.式()})), e.结果);
+    EXPECT_FALSE(爻之(求值(基础::抽象是有名的, {绑("甲", 自("甲"))})));  // the hint plays no part
+    EXPECT_TRUE(爻之(求值(基础::抽象是有名的, {绑(nullptr, 元组({绑(nullptr, 变(2))}))})));
+    EXPECT_EQ(异常文本(基础::抽象是有名的, {自("甲")}), "不可解构非抽象式：「 甲 」");
+}
+
+// With "binder_is_named" listed every sub-expression writes an entry and an exit line, the
+// arguments of a node all tested even after a hit.
+TEST(抽象语法树基础操作, 绑定检查的调试行) {
+    子进程结果 r = 在子进程中运行([] {
+        设置守卫 开(配置::编译调试打印标识符, 列({文("binder_is_named")}));
+        bool 有 = 爻之(求值(基础::绑定变量包括, {整数值(1), 元组({变(1), 绑("乙", 变(2)), 自("甲")})}));
+        bool 有名 = 爻之(求值(基础::抽象是有名的, {绑("甲", 自("甲"))}));
+        std::printf("%d%d", 有, 有名);
+    });
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_EQ(r.标准输出, "10");
+    const std::vector<std::string> 期望 = {
+        "检查绑定变量包括元组[1；乙.2；「 甲 」]",
+        "检查绑定变量包括1",
+        "找到绑定变量1",
+        "完成检查绑定变量包括阳1",
+        "检查绑定变量包括乙.2",
+        "检查绑定变量包括2",
+        "找到绑定变量2",
+        "完成检查绑定变量包括阳2",
+        "完成检查绑定变量包括阳乙.2",
+        "检查绑定变量包括「 甲 」",
+        "完成检查绑定变量包括阴「 甲 」",
+        "完成检查绑定变量包括阳元组[1；乙.2；「 甲 」]",
+        "检查抽象是有名的，甲.「 甲 」",
+        "检查绑定变量包括「 甲 」",
+        "完成检查绑定变量包括阴「 甲 」",
+        "抽象是有名的，结果：阴甲.「 甲 」",
+    };
+    std::vector<std::string> 行们 = 各行(r.标准错误);
+    ASSERT_EQ(行们.size(), 期望.size()) << r.标准错误;
+    for (size_t i = 0; i < 期望.size(); i++) EXPECT_TRUE(像时间戳行(行们[i], 期望[i])) << 行们[i];
+}
+
+// ---- Opening and building binders ---------------------------------------------------------
+
+namespace {
+
+棠符_叶(自由变量之, 1) { 棠符_返回(自由变量值(棠符_参数(0))); }
+
+// A builder that draws a name of its own: 元组[「 name 」；「 内n 」].
+棠符_函数(内也取名, 1, 1)
+    棠符_调用(棠符_局部(0), 顺序::下个字符序数, 棠符_文本("内"));
+    棠符_返回(式节点值(节点名称值(节点名称号::元组构造节点),
+                       列缀(自由变量值(棠符_参数(0)), 列缀(自由变量值(棠符_局部(0)), 空列))));
+棠符_结束
+
+// Operations of 抽象表达式带名操作条件: the name and the body in a 元组, or a raise on the
+// first call only; 操作次数 counts the calls.
+int 操作次数;
+const char* 首次抛出;
+棠符_叶(记名操作, 2) {
+    if (++操作次数 == 1 && 首次抛出) 棠符_抛出(新文本(首次抛出));
+    棠符_返回(式节点值(节点名称值(节点名称号::元组构造节点),
+                       列缀(自由变量值(棠符_参数(0)), 列缀(棠符_参数(1), 空列))));
+}
+棠符_叶(包一层, 1) { 棠符_返回(式节点值(节点名称值(节点名称号::元组构造节点), 列缀(棠符_参数(0), 空列))); }
+
+std::vector<std::string> 拒绝的名;
+棠符_叶(不在拒绝之列, 1) {
+    for (const std::string& 名 : 拒绝的名) {
+        if (文本(棠符_参数(0)) == 名) 棠符_返回(爻值(false));
+    }
+    棠符_返回(爻值(true));
+}
+
+// (name, body) of an opening against the expected name and the body it builds.
+testing::AssertionResult 打开为(调用结果 r, const std::string& 名, const std::function<棠符值()>& 体) {
+    if (r.有异常) return testing::AssertionFailure() << "raised " << (是文本(r.值) ? 文本(r.值) : "");
+    if (文本(元组项(r.值, 0)) != 名) return testing::AssertionFailure() << "name " << 文本(元组项(r.值, 0));
+    return 结构相等(元组项(r.值, 1), 体());
+}
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 解构抽象的重试) {
+    int64_t 基 = 计数起点();
+    EXPECT_TRUE(打开为(调用(基础::解构抽象, {绑(nullptr, 元组({变(1)}))}), 号("绑", 基), [&] { return 元组({自(号("绑", 基))}); }));
+    EXPECT_TRUE(打开为(调用(基础::解构抽象, {绑("甲", 变(1))}), "甲", [] { return 自("甲"); }));
+    // A clash: once more under the hint and a counter value; the old free variable stays.
+    EXPECT_TRUE(打开为(调用(基础::解构抽象, {绑("甲", 元组({变(1), 自("甲")}))}), 号("甲", 基 + 1),
+                       [&] { return 元组({自(号("甲", 基 + 1)), 自("甲")}); }));
+    // No third attempt.
+    int64_t 次 = 计数起点();
+    棠符值 两冲突 = 绑("甲", 元组({自("甲"), 自(号("甲", 次))}));
+    EXPECT_EQ(异常文本(基础::解构抽象, {两冲突}), "名称重复");
+    EXPECT_EQ(计数起点(), 次 + 2);
+    // Any raised value leads to the retry: a value of a wrong shape fails twice, drawing one
+    // number in between.
+    次 = 计数起点();
+    EXPECT_EQ(异常文本(基础::解构抽象, {绑("甲", 式节点值(节点名称值(节点名称号::空缺), 整数值(1)))}),
+              "模式匹配错误，缺少分支：列");
+    EXPECT_EQ(计数起点(), 次 + 2);
+    EXPECT_TRUE(结果为(基础::解构无名抽象, {绑("甲", 元组({变(1)}))}, [] { return 元组({变(1)}); }));
+}
+
+TEST(抽象语法树基础操作, 不可解构非绑定式的编号) {
+    const struct {
+        棠符值* 函数;
+        std::function<std::vector<棠符值>(棠符值)> 参数;
+        const char* 前缀;
+    } 表[] = {
+        {&基础::解构抽象, [](棠符值 v) { return std::vector<棠符值>{v}; }, "23不可解构非绑定式："},
+        {&基础::解构无名抽象, [](棠符值 v) { return std::vector<棠符值>{v}; }, "206不可解构非绑定式："},
+        {&基础::抽象表达式带名操作条件, [](棠符值 v) { return std::vector<棠符值>{空列, v, 新闭包(记名操作_首段)}; },
+         "43不可解构非绑定式："},
+        {&基础::抽象表达式操作, [](棠符值 v) { return std::vector<棠符值>{v, 新闭包(包一层_首段)}; }, "43不可解构非绑定式："},
+        {&基础::解构抽象名称条件, [](棠符值 v) { return std::vector<棠符值>{v, 新闭包(不在拒绝之列_首段)}; },
+         "262不可解构非绑定式："},
+        {&基础::解构无绑定抽象, [](棠符值 v) { return std::vector<棠符值>{文("上下文"), v}; }, "267不可解构非绑定式："},
+    };
+    for (const auto& e : 表) {
+        for (auto [值, 印] : std::vector<std::pair<std::function<棠符值()>, const char*>>{
+                 {[] { return 元组({自("甲")}); }, "元组[「 甲 」]"}, {[] { return 变(3); }, "3"}, {[] { return 自("甲"); }, "「 甲 」"}}) {
+            std::vector<棠符值> 参数 = e.参数(值());
+            调用结果 r{false, 空值};
+            if (参数.size() == 1) r = 调用(*e.函数, {参数[0]});
+            if (参数.size() == 2) r = 调用(*e.函数, {参数[0], 参数[1]});
+            if (参数.size() == 3) r = 调用(*e.函数, {参数[0], 参数[1], 参数[2]});
+            ASSERT_TRUE(r.有异常) << e.前缀;
+            EXPECT_EQ(文本(r.值), std::string(e.前缀) + 印);
+        }
+    }
+}
+
+TEST(抽象语法树基础操作, 构造抽象先取名) {
+    int64_t 基 = 计数起点();
+    EXPECT_TRUE(结果为(基础::构造抽象, {文("附左"), 新闭包(自由变量之_首段)}, [&] { return 绑(号("附左", 基).c_str(), 变(1)); }));
+    // The name is drawn before the builder runs: a name the builder draws comes later.
+    EXPECT_TRUE(结果为(基础::构造抽象, {文("附右"), 新闭包(内也取名_首段)},
+                       [&] { return 绑(号("附右", 基 + 1).c_str(), 元组({变(1), 自(号("内", 基 + 2))})); }));
+}
+
+TEST(抽象语法树基础操作, 抽象表达式带名操作条件) {
+    int64_t 基 = 计数起点();
+    操作次数 = 0;
+    首次抛出 = nullptr;
+    // A hint in the list takes the extended name even without a clash; the extended name is
+    // not checked against the list.
+    EXPECT_TRUE(结果为(基础::抽象表达式带名操作条件,
+                       {列({文("乙"), 文("甲"), 文(号("甲", 基))}), 绑("甲", 变(1)), 新闭包(记名操作_首段)},
+                       [&] { return 绑(号("甲", 基).c_str(), 元组({变(1), 变(1)})); }));
+    // An unnamed binder comes back named.
+    EXPECT_TRUE(结果为(基础::抽象表达式操作, {绑(nullptr, 变(1)), 新闭包(包一层_首段)},
+                       [&] { return 绑(号("绑", 基 + 1).c_str(), 元组({变(1)})); }));
+    // A clash in the opening: one retry under a fresh name. The operation's first application,
+    // to the name, is what ran before the clash.
+    操作次数 = 0;
+    EXPECT_TRUE(结果为(基础::抽象表达式带名操作条件, {空列, 绑("甲", 元组({变(1), 自("甲")})), 新闭包(记名操作_首段)},
+                       [&] { return 绑(号("甲", 基 + 2).c_str(), 元组({变(1), 元组({变(1), 自("甲")})})); }));
+    EXPECT_EQ(操作次数, 1);
+    // "名称重复" raised by the operation itself also leads to the retry, side effects included.
+    操作次数 = 0;
+    首次抛出 = "名称重复";
+    EXPECT_TRUE(结果为(基础::抽象表达式带名操作条件, {空列, 绑("甲", 变(1)), 新闭包(记名操作_首段)},
+                       [&] { return 绑(号("甲", 基 + 3).c_str(), 元组({变(1), 变(1)})); }));
+    EXPECT_EQ(操作次数, 2);
+    // Any other text passes through unchanged, without a retry.
+    操作次数 = 0;
+    首次抛出 = "别的";
+    EXPECT_EQ(异常文本(基础::抽象表达式带名操作条件, {空列, 绑("甲", 变(1)), 新闭包(记名操作_首段)}), "别的");
+    EXPECT_EQ(操作次数, 1);
+    首次抛出 = nullptr;
+    EXPECT_EQ(计数起点(), 基 + 5);
+}
+
+TEST(抽象语法树基础操作, 解构抽象名称条件) {
+    int64_t 基 = 计数起点();
+    // The test rejects the hint and its first extension: the second extension carries both.
+    拒绝的名 = {"甲", 号("甲", 基)};
+    EXPECT_TRUE(打开为(调用(基础::解构抽象名称条件, {绑("甲", 变(1)), 新闭包(不在拒绝之列_首段)}),
+                       号("甲", 基) + std::to_string(基 + 1), [&] { return 自(号("甲", 基) + std::to_string(基 + 1)); }));
+    // A clash after the test: one retry, not tested again.
+    拒绝的名 = {};
+    EXPECT_TRUE(打开为(调用(基础::解构抽象名称条件, {绑("甲", 元组({变(1), 自("甲")})), 新闭包(不在拒绝之列_首段)}),
+                       号("甲", 基 + 2), [&] { return 元组({自(号("甲", 基 + 2)), 自("甲")}); }));
+}
+
+TEST(抽象语法树基础操作, 解构无绑定抽象) {
+    EXPECT_TRUE(结果为(基础::解构无绑定抽象, {文("上下文"), 绑("甲", 元组({自("乙")}))}, [] { return 元组({自("乙")}); }));
+    EXPECT_EQ(异常文本(基础::解构无绑定抽象, {文("上下文"), 绑("甲", 元组({变(1)}))}),
+              "无法减少绑定变量=》在试图减少序数为1的变量，于表达式：1时\n"
+              "=》在试图减少序数为1的变量，于表达式：元组[1]时\n"
+              "，在解构无绑定抽象时，上下文：甲.元组[1]");
+}
+
+// ---- Substitution ---------------------------------------------------------------------------
+
+TEST(抽象语法树基础操作, 式替换) {
+    EXPECT_TRUE(结果为(基础::式替换, {自("替"), 绑("甲", 元组({变(1), 绑("乙", 变(2))}))},
+                       [] { return 元组({自("替"), 绑("乙", 自("替"))}); }));
+    EXPECT_EQ(异常文本(基础::式替换, {自("替"), 自("甲")}), "不可替换非绑定式：\n试图用「 替 」对「 甲 」进行替换");
+    EXPECT_EQ(异常文本(基础::式替换不重复名, {文("丙"), 元组({})}), "不可替换非绑定式：\n试图用丙对元组[]进行替换");
+    EXPECT_TRUE(结果为(基础::式有名替换, {自("替"), 文("甲"), 元组({自("乙")})}, [] { return 元组({自("乙")}); }));
+    EXPECT_TRUE(结果为(基础::式有名替换, {自("替"), 文("甲"), 绑(nullptr, 元组({自("甲"), 变(1)}))},
+                       [] { return 绑(nullptr, 元组({自("替"), 变(1)})); }));
+    // A loose index that the closing binder would take is replaced too.
+    EXPECT_TRUE(结果为(基础::式有名替换, {自("替"), 文("甲"), 元组({变(1), 变(2)})}, [] { return 元组({自("替"), 变(2)}); }));
+}
+
+TEST(抽象语法树基础操作, 同时式替换) {
+    // A swap: no capture between the two replacements.
+    EXPECT_TRUE(结果为(基础::同时式替换, {列({自("乙"), 自("甲")}), 列({文("甲"), 文("乙")}), 元组({自("甲"), 绑(nullptr, 自("乙"))})},
+                       [] { return 元组({自("乙"), 绑(nullptr, 自("甲"))}); }));
+    EXPECT_TRUE(结果为(基础::同时式替换, {空列, 空列, 自("甲")}, [] { return 自("甲"); }));
+    EXPECT_EQ(异常文本(基础::同时式替换, {列({自("乙"), 自("甲")}), 列({文("甲")}), 自("甲")}), "同时替换，长度不同");
+    // The same name twice: the inner binder, the last replacement, takes every occurrence.
+    EXPECT_TRUE(结果为(基础::同时式替换, {列({自("一"), 自("二")}), 列({文("甲"), 文("甲")}), 元组({自("甲")})},
+                       [] { return 元组({自("二")}); }));
+    // Loose indices of the expression are captured by the new binders, innermost the last name.
+    EXPECT_TRUE(结果为(基础::同时式替换, {列({自("一"), 自("二")}), 列({文("甲"), 文("乙")}), 元组({变(1), 变(2), 变(3)})},
+                       [] { return 元组({自("二"), 自("一"), 变(3)}); }));
+    // A replacement's own loose index is captured by the binders filled after it.
+    EXPECT_TRUE(结果为(基础::同时式替换, {列({变(1), 自("二")}), 列({文("甲"), 文("乙")}), 元组({自("甲"), 自("乙")})},
+                       [] { return 元组({自("二"), 自("二")}); }));
+}
+
+TEST(抽象语法树基础操作, 结构名称转表达式) {
+    auto 投影 = [](const char* 名, 棠符值 式) { return 节(种(节点名称号::结构投影, 文(名)), {式}); };
+    EXPECT_TRUE(结果为(基础::结构名称转表达式, {列({文("甲")})}, [] { return 自("甲"); }));
+    EXPECT_TRUE(结果为(基础::结构名称转表达式, {列({文("甲"), 文("乙"), 文("丙")})},
+                       [&] { return 投影("丙", 投影("乙", 自("甲"))); }));
+    EXPECT_EQ(异常文本(基础::结构名称转表达式, {空列}), "不可为空");
+}
+
+// Every walk over a tree a million deep (fewer under the sanitizers and the stress run). The
+// results are read down their n nodes rather than compared with a second deep tree.
+namespace {
+
+testing::AssertionResult 底为(调用结果 r, int64_t n, const std::function<棠符值()>& 底) {
+    if (r.有异常) return testing::AssertionFailure() << "raised " << (是文本(r.值) ? 文本(r.值) : "");
+    棠符值 v = r.值;
+    for (int64_t i = 0; i < n; i++, v = 列头(节点参数(v))) {
+        if (!是节点(v, 节点名称号::元组构造节点)) return testing::AssertionFailure() << "no node at depth " << i;
+    }
+    return 结构相等(v, 底());
+}
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 各遍历的深树) {
+    int64_t n = 深树规模();
+    棠符值& 深 = 根(深元组(n, 绑("甲", 元组({变(1), 变(2), 自("乙")}))));
+    EXPECT_TRUE(底为(调用(基础::解构替换绑定变量, {整数值(1), 自("替"), 深}), n,
+                     [] { return 绑("甲", 元组({变(1), 自("替"), 自("乙")})); }));
+    int64_t 基 = 计数起点();
+    EXPECT_TRUE(底为(调用(基础::解构替换绑定名非重复, {整数值(1), 文("甲"), 深}), n,
+                     [&] { return 绑(号("甲", 基).c_str(), 元组({变(1), 自("甲"), 自("乙")})); }));
+    EXPECT_EQ(异常文本(基础::表达式完整性检查, {整数值(0), 深}), "表达式不完整，出现绑定变量：2");
+    EXPECT_EQ(异常文本(基础::表达式完整性检查, {整数值(1), 深}), "表达式不完整，出现自由变量：乙");
+    调用结果 同 = 调用(基础::绑定变量少一, {整数值(3), 深});
+    EXPECT_EQ(同.值.载荷, 深.载荷);
+    EXPECT_TRUE(爻之(求值(基础::绑定变量包括, {整数值(1), 深})));
+    EXPECT_FALSE(爻之(求值(基础::绑定变量包括, {整数值(2), 深})));
+    EXPECT_TRUE(底为(调用(基础::式有名替换, {自("替"), 文("乙"), 深}), n,
+                     [] { return 绑("甲", 元组({变(1), 自("替"), 自("替")})); }));
+    EXPECT_TRUE(底为(调用(基础::同时式替换, {列({自("一"), 自("二")}), 列({文("乙"), 文("丙")}), 深}), n,
+                     [] { return 绑("甲", 元组({变(1), 自("二"), 自("一")})); }));
+}
+
+// n hints equal to the opening name, renewed outermost first.
+TEST(抽象语法树基础操作, 深树的改名次序) {
+    int64_t n = 深树规模();
+    棠符值& 链 = 根(变(n + 1));
+    for (int64_t i = 0; i < n; i++) 链 = 绑("甲", 链);
+    int64_t 基 = 计数起点();
+    棠符值& 开 = 根(求值(基础::解构替换绑定名非重复, {整数值(1), 文("甲"), 链}));
+    bool 全对 = true;
+    for (int64_t i = 0; i < n && 全对; i++, 开 = 绑定体(开)) 全对 = 文本(字段(绑定提示(开), 0)) == 号("甲", 基 + i);
+    EXPECT_TRUE(全对);
+    EXPECT_TRUE(结构相等(开, 自("甲")));
 }

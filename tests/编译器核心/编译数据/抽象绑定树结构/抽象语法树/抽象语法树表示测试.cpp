@@ -273,26 +273,6 @@ TEST(抽象语法树表示, 形状不对的值) {
 
 namespace {
 
-// "[YYYY-MM-DD HH:MM:SS] " followed by the message.
-bool 像时间戳行(const std::string& 行, const std::string& 消息) {
-    const std::string 形 = "[dddd-dd-dd dd:dd:dd] ";
-    if (行.size() != 形.size() + 消息.size() || 行.compare(形.size(), std::string::npos, 消息) != 0) return false;
-    for (size_t i = 0; i < 形.size(); i++) {
-        if (形[i] == 'd' ? !std::isdigit(uint8_t(行[i])) : 行[i] != 形[i]) return false;
-    }
-    return true;
-}
-
-std::vector<std::string> 各行(const std::string& 文字) {
-    std::vector<std::string> 行们;
-    for (size_t 起 = 0, 止; 起 < 文字.size(); 起 = 止 + 1) {
-        止 = 文字.find('\n', 起);
-        if (止 == std::string::npos) 止 = 文字.size();
-        行们.push_back(文字.substr(起, 止 - 起));
-    }
-    return 行们;
-}
-
 // The pairs of lines a print writes with "log_print_tree" enabled: each dump, then its
 // stamped message.
 void 期望调试行(const std::function<棠符值()>& 式, const std::vector<std::pair<std::string, std::string>>& 对,

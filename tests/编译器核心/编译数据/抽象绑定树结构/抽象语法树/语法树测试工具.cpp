@@ -1,5 +1,6 @@
 #include "语法树测试工具.h"
 
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,25 @@ std::string 路径文本(const std::vector<路径步>& 步们, int64_t i) {
 }
 
 }  // namespace
+
+std::vector<std::string> 各行(const std::string& 文字) {
+    std::vector<std::string> 行们;
+    for (size_t 起 = 0, 止; 起 < 文字.size(); 起 = 止 + 1) {
+        止 = 文字.find('\n', 起);
+        if (止 == std::string::npos) 止 = 文字.size();
+        行们.push_back(文字.substr(起, 止 - 起));
+    }
+    return 行们;
+}
+
+bool 像时间戳行(const std::string& 行, const std::string& 消息) {
+    const std::string 形 = "[dddd-dd-dd dd:dd:dd] ";
+    if (行.size() != 形.size() + 消息.size() || 行.compare(形.size(), std::string::npos, 消息) != 0) return false;
+    for (size_t i = 0; i < 形.size(); i++) {
+        if (形[i] == 'd' ? !std::isdigit(uint8_t(行[i])) : 行[i] != 形[i]) return false;
+    }
+    return true;
+}
 
 testing::AssertionResult 结构相等(棠符值 甲, 棠符值 乙) {
     std::vector<路径步> 步们;

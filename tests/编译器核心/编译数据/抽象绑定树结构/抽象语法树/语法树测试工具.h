@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
@@ -66,6 +67,13 @@ class 设置守卫 {
     棠符值& 设置;
     棠符值& 旧值;
 };
+
+// ---- Debug lines -------------------------------------------------------------------------
+
+// The lines of a text without their line feeds.
+std::vector<std::string> 各行(const std::string& 文字);
+// A debug line: the time stamp "[dddd-dd-dd dd:dd:dd] ", then the message.
+bool 像时间戳行(const std::string& 行, const std::string& 消息);
 
 // ---- Comparing ----------------------------------------------------------------------------
 
