@@ -72,3 +72,12 @@ inline bool 是列单元(棠符值 v) {
     return 是(v, 种类::构造器) &&
            ((构造号之(v) == 罄号 && 字段数之(v) == 0) || (构造号之(v) == 缀号 && 字段数之(v) == 2));
 }
+
+// Whether the value is a whole list, every cell checked; the first cell that is none is left
+// in 坏处.
+inline bool 是整列(棠符值 v, 棠符值& 坏处) {
+    for (;; v = 列尾(v)) {
+        if (!是列单元(v)) return 坏处 = v, false;
+        if (是空列(v)) return true;
+    }
+}

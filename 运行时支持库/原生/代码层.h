@@ -103,6 +103,40 @@ inline 棠符值 参数之(棠符值* 帧, int i) {
     template <int 参数个数, int 捕获数>                                                       \
     跳转 名字##_体([[maybe_unused]] 棠符值* 帧)
 
+// ---- Data types ---------------------------------------------------------------------------
+//
+// A module that declares data types lists its definitions in a table of 数据定义 rows: type
+// names, constants (fieldless constructors) and constructors with fields, each held as its
+// curried constructor function.
+
+// The curried constructor function of constructor k with m fields: each stage but the last
+// keeps the fields so far, so a partial application can be stored and completed later.
+template <uint64_t 号, int 个数>
+跳转 构造函数体(棠符值* 帧) {
+    棠符值* 槽 = 分配槽位(个数);
+    for (int i = 0; i < 个数; i++) 槽[i] = 参数之<个数, 0>(帧, i);
+    return 返回(帧, {uint64_t(reinterpret_cast<uintptr_t>(槽)), 描述符(种类::构造器, 号, 个数)});
+}
+template <uint64_t 号, int 个数>
+constexpr 代码 构造函数首段() {
+    if constexpr (个数 == 0) return nullptr;
+    else return 柯里首段<个数, 0, &构造函数体<号, 个数>>();
+}
+
+struct 数据定义 {
+    const char* 名;
+    uint64_t 构造号;  // 0 for a type name
+    uint64_t 字段数;
+    代码 首段;  // the constructor function's first stage, for a constructor with fields
+};
+
+// What a definition slot holds: a type name holds null, which nothing reads.
+inline 棠符值 定义初值(const 数据定义& d) {
+    if (d.构造号 == 0) return 空值;
+    if (d.字段数 == 0) return 无字段构造值(d.构造号);
+    return 新闭包(d.首段);
+}
+
 // ---- Locals, safe points and room ---------------------------------------------------------
 //
 // 棠符_局部(i) is local slot i (from 0) of the running body: slot 7 + i in a function, 5 + i in

@@ -226,12 +226,6 @@ uint64_t 过滤拉丁字母数字(const unsigned char* 入, uint64_t n, 拼写�
 // Offset 0 always starts a character, whatever its byte.
 uint64_t 字符个数(const unsigned char* p, uint64_t n) { return n ? 1 + 计数字符起点(p + 1, n - 1) : 0; }
 
-uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
-    uint64_t 止 = 起 + 1;
-    while (止 < n && 是续字节(p[止])) 止++;
-    return 止;
-}
-
 // Character k > 0 starts at the k-th byte outside 0x80..0xBF after offset 0; whole blocks
 // that hold fewer starts than are still to pass are skipped by their count.
 uint64_t 字符起点(const unsigned char* p, uint64_t n, uint64_t k) {

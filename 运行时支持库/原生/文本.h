@@ -62,7 +62,11 @@ std::string& 文本暂存();
 inline const unsigned char* 无符号字节(棠符值 文本) { return reinterpret_cast<const unsigned char*>(文本字节(文本)); }
 uint64_t 字符个数(const unsigned char* p, uint64_t n);
 // The end of the character that starts at the offset.
-uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起);
+inline uint64_t 字符结尾(const unsigned char* p, uint64_t n, uint64_t 起) {
+    uint64_t 止 = 起 + 1;
+    while (止 < n && 是续字节(p[止])) 止++;
+    return 止;
+}
 // Where character k starts: n when k is the character count, 无此字符 beyond it.
 constexpr uint64_t 无此字符 = UINT64_MAX;
 uint64_t 字符起点(const unsigned char* p, uint64_t n, uint64_t k);

@@ -1,6 +1,517 @@
-// 编译器核心/编译步骤/语法分析/词法解析: not built yet; its initialiser only returns.
+// 编译器核心/编译步骤/语法分析/词法解析: the lexer, which turns a source text into identifiers,
+// strings, nestable comments and single characters.
+//
+// One set of rules reads two kinds of input: the bytes of a text (词法解析顶层), cut into
+// characters where the runtime's split cuts them, and a list of character texts (词法解析 and
+// the scanners). Either way a step reads one character, one two-character mark or one whole
+// construct, collects a construct's text in a byte buffer and makes it one heap text. Only
+// offsets and slots are held across a request for room: the collector may move the input.
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 
+#include <string>
+#include <string_view>
+
+#include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/字符串术.h"
+#include "标准库/语言核心/异常.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
+#include "编译器核心/编译数据/编译配置/编译期输出.h"
+#include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/引用.h"
+#include "运行时支持库/原生/文本.h"
+
 namespace 编译器核心::编译步骤::语法分析::词法解析 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+棠符值 令符, 令符开始, 令符表示, 解析转义序列, 扫描词法转义序列, 扫描词法字符串, 扫描词法注释, 扫描词法标识符,
+    栈素, 词法栈素表示, 词法解析, 词法解析顶层;
+
+namespace {
+
+namespace 异常 = 标准库::语言核心::异常;
+namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
+namespace 配置 = 编译数据::编译配置::全局配置;
+namespace 输出 = 编译数据::编译配置::编译期输出;
+
+constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
+
+constexpr std::string_view 左角 = "「", 右角 = "」", 左书 = "『", 右书 = "』", 冒号 = "：";
+
+// ---- Input --------------------------------------------------------------------------------
+//
+// A cursor stands at one character of the input: 完 at the end, 字 its bytes, 是 and 后是 its
+// and the next character's comparison with a mark, 进 one character on.
+
+// A text's bytes: a character is a byte and the continuation bytes (0x80-0xBF) after it.
+class 字节游标 {
+  public:
+    字节游标(棠符值 文本, uint64_t 起) : p(无符号字节(文本)), n(文本长度(文本)), i(起), 尾(字尾(起)) {}
+    bool 完() const { return i >= n; }
+    std::string_view 字() const { return 段(i, 尾); }
+    bool 是(std::string_view 标记) const { return 字() == 标记; }
+    bool 后是(std::string_view 标记) const { return 尾 < n && 段(尾, 字尾(尾)) == 标记; }
+    void 进() {
+        i = 尾;
+        尾 = 字尾(i);
+    }
+    uint64_t 处() const { return i; }
+
+  private:
+    const unsigned char* p;
+    uint64_t n, i, 尾;
+
+    uint64_t 字尾(uint64_t 起) const { return 起 < n ? 字符结尾(p, n, 起) : n; }
+    std::string_view 段(uint64_t 起, uint64_t 止) const {
+        return {reinterpret_cast<const char*>(p) + 起, 止 - 起};
+    }
+};
+
+// A list of texts, each one character (or whatever text the caller put there); checked
+// beforehand with 是字列.
+class 列游标 {
+  public:
+    explicit 列游标(棠符值 列) : 余(列) {}
+    bool 完() const { return 是空列(余); }
+    std::string_view 字() const { return 视图(列头(余)); }
+    bool 是(std::string_view 标记) const { return 字() == 标记; }
+    bool 后是(std::string_view 标记) const { return !是空列(列尾(余)) && 视图(列头(列尾(余))) == 标记; }
+    void 进() { 余 = 列尾(余); }
+    棠符值 处() const { return 余; }
+
+  private:
+    棠符值 余;
+};
+
+// A list whose every element is a text, or the first cell or element that is not.
+bool 是字列(棠符值 列, 棠符值& 坏处) {
+    for (;; 列 = 列尾(列)) {
+        if (!是列单元(列)) return 坏处 = 列, false;
+        if (是空列(列)) return true;
+        if (!是文本(列头(列))) return 坏处 = 列头(列), false;
+    }
 }
+
+// ---- Scanners -------------------------------------------------------------------------------
+
+enum class 词法错 { 无, 未关闭的标识符, 未关闭的字符串, 未关闭的字符串转义序列, 无法识别的转义序列, 未关闭的注释 };
+
+// The texts escape names stand for; anything else is refused.
+const char* 转义文字(std::string_view 名) {
+    constexpr std::string_view 表[][2] = {{"』", "』"}, {"「：", "「："}, {"换行", "\n"}, {"制表", "\t"}};
+    for (auto& [转义名, 文字] : 表) {
+        if (名 == 转义名) return 文字.data();
+    }
+    return nullptr;
+}
+
+// Just after "「": every character up to the first "」" is the name.
+template <class 游标>
+词法错 扫标识符(游标& g, std::string& 出) {
+    for (; !g.完(); g.进()) {
+        if (g.是(右角)) {
+            g.进();
+            return 词法错::无;
+        }
+        出 += g.字();
+    }
+    return 词法错::未关闭的标识符;
+}
+
+// Just after an escape's "「：": the name runs up to the first "：" followed by "」".
+template <class 游标>
+词法错 扫转义名(游标& g, std::string& 名) {
+    for (; !g.完(); g.进()) {
+        if (g.是(冒号) && g.后是(右角)) {
+            g.进();
+            g.进();
+            return 词法错::无;
+        }
+        名 += g.字();
+    }
+    return 词法错::未关闭的字符串转义序列;
+}
+
+// Just after "『": the text with its escapes resolved, up to "』"; an unknown escape's name
+// is left in 名.
+template <class 游标>
+词法错 扫字符串(游标& g, std::string& 出, std::string& 名) {
+    while (!g.完()) {
+        if (g.是(右书)) {
+            g.进();
+            return 词法错::无;
+        }
+        if (g.是(左角) && g.后是(冒号)) {
+            g.进();
+            g.进();
+            名.clear();
+            if (词法错 e = 扫转义名(g, 名); e != 词法错::无) return e;
+            const char* 文字 = 转义文字(名);
+            if (!文字) return 词法错::无法识别的转义序列;
+            出 += 文字;
+            continue;
+        }
+        出 += g.字();
+        g.进();
+    }
+    return 词法错::未关闭的字符串;
+}
+
+// Just after a comment's "「：": the text up to the matching "：」", inner marks kept as
+// written. An opening is tested before a closing, so in 「：」 the "：" opens.
+template <class 游标>
+词法错 扫注释(游标& g, std::string& 出, bool& 有换行) {
+    for (uint64_t 深 = 0; !g.完();) {
+        if (g.是(左角) && g.后是(冒号)) {
+            出 += "「：";
+            深++;
+        } else if (g.是(冒号) && g.后是(右角)) {
+            g.进();
+            g.进();
+            if (深 == 0) return 词法错::无;
+            出 += "：」";
+            深--;
+            continue;
+        } else {
+            有换行 |= g.是("\n");
+            出 += g.字();
+            g.进();
+            continue;
+        }
+        g.进();
+        g.进();
+    }
+    return 词法错::未关闭的注释;
+}
+
+// ---- One step of the main loop --------------------------------------------------------------
+
+enum class 元素类 { 空白, 换行, 标识符, 字符串, 注释, 单字 };
+
+struct 步果 {
+    元素类 类;
+    词法错 错 = 词法错::无;
+    bool 注释有换行 = false;
+};
+
+// The first character decides, tested in this order: "「" (a comment when "：" follows), "『",
+// newline, tab, space; any other character stands for itself.
+template <class 游标>
+步果 词法一步(游标& g, std::string& 出, std::string& 名) {
+    if (g.是(左角)) {
+        g.进();
+        if (!g.完() && g.是(冒号)) {
+            g.进();
+            步果 r{元素类::注释};
+            r.错 = 扫注释(g, 出, r.注释有换行);
+            return r;
+        }
+        return {元素类::标识符, 扫标识符(g, 出)};
+    }
+    if (g.是(左书)) {
+        g.进();
+        return {元素类::字符串, 扫字符串(g, 出, 名)};
+    }
+    元素类 类 = g.是("\n") ? 元素类::换行 : g.是("\t") || g.是(" ") ? 元素类::空白 : 元素类::单字;
+    if (类 == 元素类::单字) 出 = g.字();
+    g.进();
+    return {类};
+}
+
+// What a step raises.
+棠符值 错误消息(棠符值* 帧, uint64_t 存活槽数, 词法错 e, const std::string& 名) {
+    switch (e) {
+        case 词法错::未关闭的标识符: return 棠符_文本("未关闭的标识符");
+        case 词法错::未关闭的字符串: return 棠符_文本("未关闭的字符串");
+        case 词法错::未关闭的字符串转义序列: return 棠符_文本("未关闭的字符串转义序列");
+        case 词法错::未关闭的注释: return 棠符_文本("未关闭的注释");
+        default: {
+            std::string 消息 = "无法识别的转义序列：（开始）" + 名 + "（结束）";
+            return 缓冲成文本(帧, 存活槽数, 消息);
+        }
+    }
+}
+
+// The element of a step, made after room for its text; the rest fits in the room's margin.
+棠符值 新元素(棠符值* 帧, uint64_t 存活槽数, const 步果& r, const std::string& 出, bool 行标) {
+    棠符值 文 = 缓冲成文本(帧, 存活槽数, 出);
+    switch (r.类) {
+        case 元素类::标识符: return 自由变量值(文);
+        case 元素类::字符串: return 式节点值(节点名称值(节点名称号::字符串节点, 文), 空列);
+        case 元素类::注释: {
+            注释方向号 方向 = 行标 ? 注释方向号::后置注释 : 注释方向号::前置注释;
+            return 式节点值(节点名称值(节点名称号::词法注释节点, 文, 无字段构造值(uint64_t(方向))), 空列);
+        }
+        default: return 式节点值(节点名称值(节点名称号::具体字符节点, 文), 空列);
+    }
+}
+
+// The frame slots of a lexing run: the input (the text, or the rest of the list), the byte
+// offset (text input only), the line flag, and the elements so far (first and last cell).
+struct 词法槽 {
+    棠符值 &输入, &处, &行标, &首, &末;
+};
+
+棠符值 游标所在(const 字节游标& g) { return 整数值(int64_t(g.处())); }
+棠符值 游标所在(const 列游标& g) { return g.处(); }
+字节游标 取游标(const 词法槽& 槽, 字节游标*) { return 字节游标(槽.输入, uint64_t(整数之(槽.处))); }
+列游标 取游标(const 词法槽& 槽, 列游标*) { return 列游标(槽.输入); }
+void 存游标(const 词法槽& 槽, const 字节游标& g) { 槽.处 = 游标所在(g); }
+void 存游标(const 词法槽& 槽, const 列游标& g) { 槽.输入 = 游标所在(g); }
+
+enum class 推进状态 { 完, 继续, 失败 };
+struct 推进果 {
+    推进状态 状态;
+    棠符值 消息 = 空值;  // what to raise on failure
+};
+
+// Runs steps from the cursor saved in the slots: to the end of the input or the first
+// failure, or a single step when the debug line of every step is on. A construct's text
+// needs room; the cursor is saved before and found again after, since the input may move.
+template <class 游标>
+推进果 推进(棠符值* 帧, uint64_t 存活槽数, const 词法槽& 槽, bool 单步) {
+    static std::string 名;
+    std::string& 出 = 文本暂存();
+    游标 g = 取游标(槽, static_cast<游标*>(nullptr));
+    do {
+        if (g.完()) return {推进状态::完};
+        出.clear();
+        步果 r = 词法一步(g, 出, 名);
+        if (r.错 != 词法错::无) return {推进状态::失败, 错误消息(帧, 存活槽数, r.错, 名)};
+        bool 行标 = 爻之(槽.行标);
+        if (r.类 == 元素类::换行) 槽.行标 = 阴;
+        if (r.类 != 元素类::空白 && r.类 != 元素类::换行) {
+            存游标(槽, g);
+            棠符值 素 = 新元素(帧, 存活槽数, r, 出, 行标);
+            建列追加(槽.首, 槽.末, 素);
+            g = 取游标(槽, static_cast<游标*>(nullptr));
+            if (r.类 != 元素类::注释) 槽.行标 = 阳;
+            else if (r.注释有换行) 槽.行标 = 阴;
+        }
+    } while (!单步);
+    存游标(槽, g);
+    return {推进状态::继续};
+}
+
+bool 每步调试() { return 爻之(棠符_读取引用(配置::打印非常详细调试信息)); }
+
+// The stack as the debug line shows it: the one entry (令符开始, elements so far) on top of
+// the entries below it.
+棠符值 调试栈(棠符值 首, 棠符值 下) { return 列缀(新元组(无字段构造值(uint64_t(令符号::令符开始)), 首), 下); }
+
+// ---- Debug line ---------------------------------------------------------------------------
+
+// The remaining characters joined by "·": a list of texts, or a text from a byte offset.
+void 写剩余输入(std::string& 出, 棠符值 输入, 棠符值 处) {
+    if (!是文本(输入)) {
+        for (bool 首 = true; !是空列(输入); 输入 = 列尾(输入), 首 = false) {
+            if (!首) 出 += "·";
+            出 += 视图(列头(输入));
+        }
+        return;
+    }
+    std::string_view s = 视图(输入);
+    for (uint64_t i = uint64_t(整数之(处)); i < s.size(); i++) {
+        if (i > uint64_t(整数之(处)) && !是续字节(uint8_t(s[i]))) 出 += "·";
+        出 += s[i];
+    }
+}
+
+// The message of one step's debug line; captures the input, the byte offset (text input
+// only) and the stack. Locals: the entries still to print, the printed ones (first and last
+// cell), the latest.
+棠符_函数_带捕获(词法调试消息, 1, 4, 3)
+    棠符_局部(0) = 棠符_捕获(2);
+    建列开始(棠符_局部(1), 棠符_局部(2));
+    while (!是空列(棠符_局部(0))) {
+        棠符_调用(棠符_局部(3), 词法栈素表示, 列头(棠符_局部(0)));
+        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
+        棠符_局部(0) = 列尾(棠符_局部(0));
+        棠符_本帧回收检查();
+    }
+    {
+        std::string& 出 = 文本暂存();
+        出 = "词法解析，【输入】：";
+        写剩余输入(出, 棠符_捕获(0), 棠符_捕获(1));
+        出 += "    ||  【栈】：";
+        bool 首 = true;
+        for (棠符值 l = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列); !是空列(l); l = 列尾(l), 首 = false) {
+            if (!首) 出 += "|||||";
+            出 += 视图(列头(l));
+        }
+        棠符_返回(缓冲成文本(帧, 本帧槽数, 出));
+    }
+棠符_结束
+
+// ---- The definitions ------------------------------------------------------------------------
+
+bool 是令符开始(棠符值 v) { return 无字段构造号之(v, 1) == uint64_t(令符号::令符开始); }
+
+棠符_叶(令符表示, 1) {
+    if (!是令符开始(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "令符");
+    棠符_返回(棠符_文本("（开始符）"));
+}
+
+棠符_叶(解析转义序列, 1) {
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "转义序列");
+    std::string 名(视图(棠符_参数(0)));
+    if (const char* 文字 = 转义文字(名)) 棠符_返回(静态文本值(文字, std::char_traits<char>::length(文字)));
+    棠符_尾调用(异常::发生事故, 错误消息(帧, 首局部槽, 词法错::无法识别的转义序列, 名));
+}
+
+// A scanner over a list of characters: the scan, then the result made from the collected
+// text and the rest of the list, which the scan leaves in local 0 across the room request.
+// Its own raise for an unknown escape is the same as the string scan's.
+template <class 扫, class 结果>
+跳转 列扫描(棠符值* 帧, 扫 扫描, 结果 做结果) {
+    棠符_叶局部(1);
+    static std::string 名;
+    棠符值 坏处;
+    if (!是字列(帧[参数槽], 坏处)) return 棠符_模式匹配失败(帧, 坏处, "字符列");
+    std::string& 出 = 文本暂存();
+    列游标 g(帧[参数槽]);
+    bool 有换行 = false;
+    词法错 e = 扫描(g, 出, 名, 有换行);
+    if (e != 词法错::无) 棠符_尾调用(异常::发生事故, 错误消息(帧, 本帧槽数, e, 名));
+    棠符_局部(0) = g.处();
+    棠符值 文 = 缓冲成文本(帧, 本帧槽数, 出);
+    棠符_返回(做结果(文, 棠符_局部(0), 有换行));
+}
+
+棠符_叶(扫描词法转义序列, 1) {
+    return 列扫描(
+        帧,
+        [](列游标& g, std::string& 出, std::string& 名, bool&) {
+            名.clear();
+            词法错 e = 扫转义名(g, 名);
+            if (e == 词法错::无 && !转义文字(名)) return 词法错::无法识别的转义序列;
+            出 = 名;
+            return e;
+        },
+        [](棠符值 名, 棠符值 余, bool) {
+            const char* 文字 = 转义文字(视图(名));
+            return 新元组(静态文本值(文字, std::char_traits<char>::length(文字)), 余);
+        });
+}
+
+棠符_叶(扫描词法字符串, 1) {
+    return 列扫描(
+        帧, [](列游标& g, std::string& 出, std::string& 名, bool&) { return 扫字符串(g, 出, 名); },
+        [](棠符值 文, 棠符值 余, bool) { return 新元组(式节点值(节点名称值(节点名称号::字符串节点, 文), 空列), 余); });
+}
+
+棠符_叶(扫描词法注释, 1) {
+    return 列扫描(
+        帧, [](列游标& g, std::string& 出, std::string&, bool& 有换行) { return 扫注释(g, 出, 有换行); },
+        [](棠符值 文, 棠符值 余, bool 有换行) { return 新元组(文, 余, 有换行 ? 阳 : 阴); });
+}
+
+棠符_叶(扫描词法标识符, 1) {
+    return 列扫描(
+        帧, [](列游标& g, std::string& 出, std::string&, bool&) { return 扫标识符(g, 出); },
+        [](棠符值 名, 棠符值 余, bool) { return 新元组(自由变量值(名), 余); });
+}
+
+// (token, elements): 令符表示(token) ++ 表达式列表示(elements).
+棠符_函数(词法栈素表示, 1, 1)
+    if (!是(棠符_参数(0), 种类::元组) || 计数之(棠符_参数(0)) != 2 || !是令符开始(元组项(棠符_参数(0), 0))) {
+        return 棠符_模式匹配失败(帧, 棠符_参数(0), "栈素");
+    }
+    棠符_调用(棠符_局部(0), 表示::表达式列表示, 元组项(棠符_参数(0), 1));
+    棠符_返回(合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"（开始符）", "++", 视图(棠符_局部(0))}); }));
+棠符_结束
+
+// The debug line of the step that finds the stack empty, then the steps until the input ends.
+// Both main loops keep the slots of 词法槽 in locals 0 to 4 and the entries below the top in
+// local 5 (always empty for a text).
+#define 词法槽于本帧 (词法槽{棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 棠符_局部(3), 棠符_局部(4)})
+
+棠符_函数(词法解析顶层, 1, 6)
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 整数值(0);
+    棠符_局部(2) = 阴;
+    建列开始(棠符_局部(3), 棠符_局部(4));
+    棠符_局部(5) = 空列;
+    if (每步调试()) {
+        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 棠符_局部(1), 空列));
+    }
+    while (true) {
+        if (每步调试()) {
+            棠符_局部(5) = 调试栈(棠符_局部(3), 空列);
+            棠符_调用(帧[结果槽], 输出::非常详细调试打印行,
+                      新闭包(词法调试消息_首段, 棠符_局部(0), 棠符_局部(1), 棠符_局部(5)));
+        }
+        {
+            推进果 r = 推进<字节游标>(帧, 本帧槽数, 词法槽于本帧, 每步调试());
+            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(3), 棠符_局部(4), 空列));
+            if (r.状态 == 推进状态::失败) 棠符_尾调用(异常::发生事故, r.消息);
+        }
+    }
+棠符_结束
+
+// (stack)(characters)(flag). The top entry's elements are copied once into the builder, and
+// the input ends with the result only when the stack holds that one entry.
+棠符_函数(词法解析, 3, 6)
+    {
+        棠符值 坏处;
+        if (!是字列(棠符_参数(1), 坏处)) return 棠符_模式匹配失败(帧, 坏处, "字符列");
+        if (!是整列(棠符_参数(0), 坏处)) return 棠符_模式匹配失败(帧, 坏处, "栈");
+        if (!是空列(棠符_参数(0))) {
+            棠符值 顶 = 列头(棠符_参数(0));
+            if (!是(顶, 种类::元组) || 计数之(顶) != 2 || !是令符开始(元组项(顶, 0)) || !是整列(元组项(顶, 1), 坏处)) {
+                return 棠符_模式匹配失败(帧, 顶, "栈素");
+            }
+        }
+    }
+    棠符_局部(0) = 棠符_参数(1);
+    棠符_局部(2) = 爻之(棠符_参数(2)) ? 阳 : 阴;
+    建列开始(棠符_局部(3), 棠符_局部(4));
+    if (是空列(棠符_参数(0))) {
+        if (每步调试()) {
+            棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 空值, 空列));
+        }
+        棠符_局部(2) = 阴;
+        棠符_局部(5) = 空列;
+    } else {
+        棠符_局部(5) = 元组项(列头(棠符_参数(0)), 1);
+        建列复制(帧, 本帧槽数, 棠符_局部(5), 棠符_局部(3), 棠符_局部(4));
+        棠符_局部(5) = 列尾(棠符_参数(0));
+    }
+    while (true) {
+        if (每步调试()) {
+            棠符_局部(1) = 调试栈(棠符_局部(3), 棠符_局部(5));
+            棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 空值, 棠符_局部(1)));
+        }
+        {
+            推进果 r = 推进<列游标>(帧, 本帧槽数, 词法槽于本帧, 每步调试());
+            if (r.状态 == 推进状态::失败) 棠符_尾调用(异常::发生事故, r.消息);
+            if (r.状态 == 推进状态::完 && !是空列(棠符_局部(5))) {
+                return 棠符_模式匹配失败(帧, 调试栈(棠符_局部(3), 棠符_局部(5)), "栈");
+            }
+            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(3), 棠符_局部(4), 空列));
+        }
+    }
+棠符_结束
+
+#undef 词法槽于本帧
+
+}  // namespace
+
+跳转 计算函数(棠符值* 帧) {
+    登记定义(令符, 空值);
+    登记定义(令符开始, 无字段构造值(uint64_t(令符号::令符开始)));
+    棠符_登记函数(令符表示);
+    棠符_登记函数(解析转义序列);
+    棠符_登记函数(扫描词法转义序列);
+    棠符_登记函数(扫描词法字符串);
+    棠符_登记函数(扫描词法注释);
+    棠符_登记函数(扫描词法标识符);
+    登记定义(栈素, 空值);
+    棠符_登记函数(词法栈素表示);
+    棠符_登记函数(词法解析);
+    棠符_登记函数(词法解析顶层);
+    return 返回(帧, 空值);
+}
+
+}  // namespace 编译器核心::编译步骤::语法分析::词法解析

@@ -40,7 +40,7 @@ TEST(抽象语法树数据, 定义的次序) {
     ASSERT_EQ(std::size(数据::各定义), 118u);
     for (uint64_t i = 0; i < 19; i++) EXPECT_STREQ(数据::各定义[i].名, 前名[i]);
     for (uint64_t k = 1; k <= 节点名称数; k++) {
-        const 数据::数据定义& d = 数据::各定义[18 + k];
+        const 数据定义& d = 数据::各定义[18 + k];
         EXPECT_STREQ(d.名, 节点名称表[k].名);
         EXPECT_EQ(d.构造号, k);
         EXPECT_EQ(d.字段数 != 0, 有字段(k)) << d.名;
@@ -59,7 +59,7 @@ TEST(抽象语法树数据, 定义的次序) {
 // one-slot closure.
 TEST(抽象语法树数据, 各槽的值) {
     for (uint64_t i = 0; i < std::size(数据::各定义); i++) {
-        const 数据::数据定义& d = 数据::各定义[i];
+        const 数据定义& d = 数据::各定义[i];
         棠符值 v = *各槽[i];
         if (d.构造号 == 0) {
             EXPECT_EQ(v.描述, 0u) << d.名;
@@ -78,21 +78,21 @@ TEST(抽象语法树数据, 各槽的值) {
 // Every constructor function, applied to all fields but the last, gives a function value that
 // is kept across other calls and completed afterwards; the result is the value built by number.
 TEST(抽象语法树数据, 构造函数与按号构造相同) {
-    std::vector<const 数据::数据定义*> 有字段的;
-    for (const 数据::数据定义& d : 数据::各定义) {
+    std::vector<const 数据定义*> 有字段的;
+    for (const 数据定义& d : 数据::各定义) {
         if (d.字段数) 有字段的.push_back(&d);
     }
     ASSERT_EQ(有字段的.size(), 63u);
     std::vector<棠符值*> 部分;
     for (uint64_t i = 0; i < std::size(数据::各定义); i++) {
-        const 数据::数据定义& d = 数据::各定义[i];
+        const 数据定义& d = 数据::各定义[i];
         if (!d.字段数) continue;
         棠符值 f = *各槽[i];
         for (uint64_t j = 0; j + 1 < d.字段数; j++) f = 求值(f, {整数值(int64_t(100 * d.构造号 + j))});
         部分.push_back(&根(f));
     }
     for (uint64_t i = 0; i < 有字段的.size(); i++) {
-        const 数据::数据定义& d = *有字段的[i];
+        const 数据定义& d = *有字段的[i];
         int64_t 末 = int64_t(100 * d.构造号 + d.字段数 - 1);
         棠符值 v = 求值(*部分[i], {整数值(末)});
         棠符值 按号;
