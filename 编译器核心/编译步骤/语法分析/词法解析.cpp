@@ -41,12 +41,21 @@ constexpr std::string_view 左角 = "「", 右角 = "」", 左书 = "『", 右�
 // ---- Input --------------------------------------------------------------------------------
 //
 // A cursor stands at one character of the input: 完 at the end, 字 its bytes, 是 and 后是 its
-// and the next character's comparison with a mark, 进 one character on.
+// and the next character's comparison with a mark, 进 one character on. Across a request for
+// room it lives in the frame: 存 puts it into the slots of a run, 取 finds it there again.
+
+// The frame slots of a lexing run: the input (the text, or the rest of the list), the byte
+// offset (text input only), the line flag, and the elements so far (first and last cell).
+struct 词法槽 {
+    棠符值 &输入, &处, &行标, &首, &末;
+};
 
 // A text's bytes: a character is a byte and the continuation bytes (0x80-0xBF) after it.
 class 字节游标 {
   public:
     字节游标(棠符值 文本, uint64_t 起) : p(无符号字节(文本)), n(文本长度(文本)), i(起), 尾(字尾(起)) {}
+    static 字节游标 取(const 词法槽& 槽) { return 字节游标(槽.输入, uint64_t(整数之(槽.处))); }
+    void 存(const 词法槽& 槽) const { 槽.处 = 整数值(int64_t(i)); }
     bool 完() const { return i >= n; }
     std::string_view 字() const { return 段(i, 尾); }
     bool 是(std::string_view 标记) const { return 字() == 标记; }
@@ -55,7 +64,6 @@ class 字节游标 {
         i = 尾;
         尾 = 字尾(i);
     }
-    uint64_t 处() const { return i; }
 
   private:
     const unsigned char* p;
@@ -72,6 +80,8 @@ class 字节游标 {
 class 列游标 {
   public:
     explicit 列游标(棠符值 列) : 余(列) {}
+    static 列游标 取(const 词法槽& 槽) { return 列游标(槽.输入); }
+    void 存(const 词法槽& 槽) const { 槽.输入 = 余; }
     bool 完() const { return 是空列(余); }
     std::string_view 字() const { return 视图(列头(余)); }
     bool 是(std::string_view 标记) const { return 字() == 标记; }
@@ -246,19 +256,6 @@ template <class 游标>
     }
 }
 
-// The frame slots of a lexing run: the input (the text, or the rest of the list), the byte
-// offset (text input only), the line flag, and the elements so far (first and last cell).
-struct 词法槽 {
-    棠符值 &输入, &处, &行标, &首, &末;
-};
-
-棠符值 游标所在(const 字节游标& g) { return 整数值(int64_t(g.处())); }
-棠符值 游标所在(const 列游标& g) { return g.处(); }
-字节游标 取游标(const 词法槽& 槽, 字节游标*) { return 字节游标(槽.输入, uint64_t(整数之(槽.处))); }
-列游标 取游标(const 词法槽& 槽, 列游标*) { return 列游标(槽.输入); }
-void 存游标(const 词法槽& 槽, const 字节游标& g) { 槽.处 = 游标所在(g); }
-void 存游标(const 词法槽& 槽, const 列游标& g) { 槽.输入 = 游标所在(g); }
-
 enum class 推进状态 { 完, 继续, 失败 };
 struct 推进果 {
     推进状态 状态;
@@ -272,7 +269,7 @@ template <class 游标>
 推进果 推进(棠符值* 帧, uint64_t 存活槽数, const 词法槽& 槽, bool 单步) {
     static std::string 名;
     std::string& 出 = 文本暂存();
-    游标 g = 取游标(槽, static_cast<游标*>(nullptr));
+    游标 g = 游标::取(槽);
     do {
         if (g.完()) return {推进状态::完};
         出.clear();
@@ -281,15 +278,15 @@ template <class 游标>
         bool 行标 = 爻之(槽.行标);
         if (r.类 == 元素类::换行) 槽.行标 = 阴;
         if (r.类 != 元素类::空白 && r.类 != 元素类::换行) {
-            存游标(槽, g);
+            g.存(槽);
             棠符值 素 = 新元素(帧, 存活槽数, r, 出, 行标);
             建列追加(槽.首, 槽.末, 素);
-            g = 取游标(槽, static_cast<游标*>(nullptr));
+            g = 游标::取(槽);
             if (r.类 != 元素类::注释) 槽.行标 = 阳;
             else if (r.注释有换行) 槽.行标 = 阴;
         }
     } while (!单步);
-    存游标(槽, g);
+    g.存(槽);
     return {推进状态::继续};
 }
 
