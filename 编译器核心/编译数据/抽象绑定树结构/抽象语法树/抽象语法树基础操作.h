@@ -228,7 +228,4 @@ std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符
 // 解构替换绑定变量(深度)(替换)(式).
 std::optional<跳转> 替换于槽(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 替换, 棠符值& 式);
 
-// The value of a definition not built yet: applying it raises "尚未实现：" and its name.
-棠符值 尚未实现(棠符值 名);
-
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作

@@ -283,7 +283,7 @@ std::optional<跳转> 派于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值
 
 }  // namespace
 
-#define 方法_尚未实现(名) 登记定义(名, 基础::尚未实现(棠符_文本(#名)));
+#define 方法_尚未实现(名) 登记定义(名, 异常::尚未实现的定义(棠符_文本(#名)));
 
 // The five built-in type terms are five calls of 内建.
 棠符_初始化(1)
