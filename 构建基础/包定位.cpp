@@ -32,6 +32,14 @@ namespace 构建基础::包定位 {
     包文件短名, 包身份, 包标识相等, 含包标识, 包标识表示, 包全名, 包目录, 查包, 选择包身份, 确认可见包名, 路径位于目录,
     目录包文件, 忽略发现目录, 发现目录包, 包名在前, 插入包索引, 发现包, 所属包, 定位包内文件, 定位包导入, 收集包源码;
 
+// The four forbidden characters are ASCII, so they are looked for as bytes: in a text that is
+// not UTF-8, a "/" followed by a stray continuation byte is still a separator on disk.
+std::string 名称段消息(std::string_view 名) {
+    if (名.empty() || 名 == "." || 名 == "..") return "包或模块名称不可为空、点或双点";
+    if (名.find_first_of("/\\\n\t") == std::string_view::npos) return {};
+    return "名称含非法路径或控制字符：" + std::string(名);
+}
+
 namespace {
 
 namespace 文件系统 = 标准库::操作系统::文件系统;
@@ -86,15 +94,6 @@ std::string 表示串(棠符值 标识) {
     std::string_view 主 = 视图(所有者之(标识)), 名 = 视图(包名之(标识));
     if (主.empty()) return std::string(名);
     return 串接({"所有者「", 主, "」的包「", 名, "」"});
-}
-
-// The message of a bad name segment, or the empty text for a good one. The four forbidden
-// characters are ASCII, so they are looked for as bytes: in a text that is not UTF-8, a "/"
-// followed by a stray continuation byte is still a separator on disk.
-std::string 名称段消息(std::string_view 名) {
-    if (名.empty() || 名 == "." || 名 == "..") return "包或模块名称不可为空、点或双点";
-    if (名.find_first_of("/\\\n\t") == std::string_view::npos) return {};
-    return 串接({"名称含非法路径或控制字符：", 名});
 }
 
 bool 忽略目录名(std::string_view 名) {

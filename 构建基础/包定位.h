@@ -1,6 +1,9 @@
 // 构建基础/包定位: package names and identities, the sorted package index, discovery, source
 // collection, the owning package and import resolution.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "运行时支持库/原生/代码层.h"
 
 namespace 构建基础::包定位 {
@@ -9,6 +12,10 @@ extern 棠符值 包标识, 包记录, 包索引, 真实路径, 路径为链接,
     路径位于目录, 目录包文件, 忽略发现目录, 发现目录包, 包名在前, 插入包索引, 发现包, 所属包, 定位包内文件, 定位包导入,
     收集包源码;
 跳转 计算函数(棠符值* 帧);
+
+// The check of 确认名称段 for module code in C++: the message it raises, or the empty text
+// for a good name.
+std::string 名称段消息(std::string_view 名);
 }
 
 // Identities (所有者, 包名) and records (所有者, 包名, 包文件, 直接依赖) are plain tuples; an

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct 记 {
     std::vector<标> 依赖;
     bool operator==(const 记&) const = default;
 };
+
+inline void PrintTo(const 标& b, std::ostream* os) { *os << "(" << b.主 << "," << b.名 << ")"; }
+inline void PrintTo(const 记& r, std::ostream* os) {
+    *os << "(" << r.主 << "," << r.名 << "," << r.文件 << ",[";
+    for (const 标& b : r.依赖) PrintTo(b, os);
+    *os << "])";
+}
 
 // Built from the back; nothing collects while C++ code allocates, so a value is good until
 // the next call.
@@ -66,12 +74,7 @@ inline std::vector<std::string> 文本们之(棠符值 列) {
     return 结果;
 }
 
-// "!" and the text of an exception, or what 读 makes of the result.
-template <typename 读法>
-auto 结果或异常(const 调用结果& r, 读法 读) -> std::pair<std::string, decltype(读(r.值))> {
-    if (r.有异常) return {"!" + 文本(r.值), {}};
-    return {"", 读(r.值)};
-}
+// The text result, or "!" and the text of the exception.
 inline std::string 文本或异常(const 调用结果& r) { return r.有异常 ? "!" + 文本(r.值) : 文本(r.值); }
 
 template <typename T>

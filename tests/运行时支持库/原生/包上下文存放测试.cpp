@@ -278,8 +278,8 @@ TEST_F(包上下文存放测试, 两个进程同时存放) {
         for (std::string 行; std::getline(f, 行); 行数++) {
             std::string 文 = 行.substr(0, 行.find('\t')), 路径 = 行.substr(行.find('\t') + 1);
             EXPECT_EQ(内容(路径), 文);
-            if (路径之.count(文)) EXPECT_EQ(路径之[文], 路径) << 文;
-            路径之[文] = 路径;
+            auto [已有, 新] = 路径之.emplace(文, 路径);
+            EXPECT_TRUE(新 || 已有->second == 路径) << 文;
         }
         EXPECT_EQ(行数, 100);
     }
