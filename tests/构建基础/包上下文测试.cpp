@@ -1,10 +1,11 @@
-// The package-context state at start-up: no context enabled, and the operations not built yet
-// keep their places.
+// The package-context state at start-up: no context enabled, and the module's definitions in
+// their order.
 #include <gtest/gtest.h>
 
 #include "构建基础/包上下文.h"
 #include "标准库/数据结构/多态列.h"
 #include "运行时支持库/原生/引用.h"
+#include "列测试支持.h"
 #include "测试支持.h"
 
 namespace 包上下文 = 构建基础::包上下文;
@@ -20,16 +21,9 @@ TEST(包上下文, 启动时没有启用的上下文) {
     EXPECT_FALSE(爻之(求值(包上下文::已启用包上下文, {空值})));
 }
 
-TEST(包上下文, 尚未实现的操作) {
-    struct {
-        棠符值* 定义;
-        const char* 名;
-    } 表[] = {{&包上下文::编码包上下文, "编码包上下文"},   {&包上下文::解码上下文依赖, "解码上下文依赖"},
-              {&包上下文::解码包上下文, "解码包上下文"},   {&包上下文::启用包上下文, "启用包上下文"},
-              {&包上下文::解析上下文导入, "解析上下文导入"}, {&包上下文::确认包上下文输入, "确认包上下文输入"}};
-    for (const auto& e : 表) {
-        调用结果 r = 调用(*e.定义, {新文本("甲")});
-        ASSERT_TRUE(r.有异常) << e.名;
-        EXPECT_EQ(文本(r.值), std::string("尚未实现：") + e.名);
-    }
+TEST(包上下文, 启动时按声明顺序登记) {
+    std::vector<棠符值*> 期望 = {&包上下文::包上下文索引, &包上下文::包上下文缓存号, &包上下文::编码包上下文,
+                               &包上下文::解码上下文依赖, &包上下文::解码包上下文, &包上下文::启用包上下文,
+                               &包上下文::已启用包上下文, &包上下文::解析上下文导入, &包上下文::确认包上下文输入};
+    EXPECT_EQ(列测试::模块登记的根("构建基础/包上下文"), 期望);
 }

@@ -1,11 +1,15 @@
-// Import file names: without a package context every import fails, whatever it names.
+// Import file names: without a package context every import fails, whatever it names; with
+// one, the import is resolved through it.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "构建基础/包上下文.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
 #include "编译器核心/编译步骤/语法分析/导入解析.h"
 #include "运行时支持库/原生/引用.h"
-#include "测试支持.h"
+#include "测试断言.h"
 
 namespace 导入 = 编译器核心::编译步骤::语法分析::导入解析;
 using namespace 语法树测试;
@@ -28,11 +32,43 @@ TEST(导入解析, 没有包上下文) {
     }
 }
 
-// With a context enabled the import goes on to the context's resolution.
-TEST(导入解析, 有包上下文时交给上下文) {
-    棠符_写入引用(新文本("1.上下文"), 构建基础::包上下文::包上下文缓存号);
-    调用结果 r = 调用(导入::解析导入文件名, {文("甲。棠"), 列({文("乙")})});
-    ASSERT_TRUE(r.有异常);
-    EXPECT_EQ(文本(r.值), "尚未实现：解析上下文导入");
-    重启运行时();
+namespace {
+
+// A context of one project package 应用, enabled in the temporary folder, which receives the
+// store; the process starts afresh afterwards, with no context.
+class 导入解析有上下文 : public 临时文件夹测试 {
+  protected:
+    void SetUp() override {
+        临时文件夹测试::SetUp();
+        原处 = std::filesystem::current_path();
+        std::filesystem::current_path(目录);
+        std::filesystem::create_directories(目录 + "/应用/文本");
+        for (const char* 名 : {"应用/应用。包。棠", "应用/主。棠", "应用/文本/工具。棠", "外。棠"}) std::ofstream(目录 + "/" + 名) << 名;
+        std::ofstream(目录 + "/上下文") << "棠构包上下文二\n\t应用\t" + 目录 + "/应用/应用。包。棠";
+        ASSERT_FALSE(调用(构建基础::包上下文::启用包上下文, {文(目录 + "/上下文")}).有异常);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(原处);
+        重启运行时();
+        临时文件夹测试::TearDown();
+    }
+    std::string 解析(const std::string& 文件, std::initializer_list<棠符值> 段) const {
+        棠符值& 半 = 根(求值(导入::解析导入文件名, {文(文件)}));
+        调用结果 r = 调用(半, {列(段)});
+        return r.有异常 ? "!" + 文本(r.值) : 文本(r.值);
+    }
+    std::filesystem::path 原处;
+};
+
+}  // namespace
+
+TEST_F(导入解析有上下文, 经上下文解析) {
+    EXPECT_EQ(解析(目录 + "/应用/主。棠", {文("应用"), 文("文本"), 文("工具")}), 目录 + "/应用/文本/工具。棠");
+    EXPECT_EQ(解析("应用/主。棠", {文("应用"), 文("文本"), 文("工具")}), 目录 + "/应用/文本/工具。棠");
+    EXPECT_EQ(解析(目录 + "/应用/主。棠", {}), "!导入缺少包名");
+    EXPECT_EQ(解析(目录 + "/应用/主。棠", {文("其他")}), "!未声明直接依赖：应用 → 其他");
+    // Outside every package of the context, whatever the segments.
+    for (auto 段 : {std::initializer_list<棠符值>{}, {文("应用")}})
+        EXPECT_EQ(解析("./外。棠", 段), "!文件不属于已发现的包：" + 目录 + "/外。棠");
+    期望一行致命停止([&] { 解析(目录 + "/无。棠", {文("应用")}); }, "无法取得真实路径");
 }
