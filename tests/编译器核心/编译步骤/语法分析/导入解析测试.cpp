@@ -52,9 +52,12 @@ class 导入解析有上下文 : public 临时文件夹测试 {
         重启运行时();
         临时文件夹测试::TearDown();
     }
-    std::string 解析(const std::string& 文件, std::initializer_list<棠符值> 段) const {
+    // The segments are made after the first call, which may move what was made before it.
+    std::string 解析(const std::string& 文件, const std::vector<std::string>& 段) const {
         棠符值& 半 = 根(求值(导入::解析导入文件名, {文(文件)}));
-        调用结果 r = 调用(半, {列(段)});
+        棠符值 段列 = 空列;
+        for (auto p = 段.rbegin(); p != 段.rend(); ++p) 段列 = 列缀(文(*p), 段列);
+        调用结果 r = 调用(半, {段列});
         return r.有异常 ? "!" + 文本(r.值) : 文本(r.值);
     }
     std::filesystem::path 原处;
@@ -63,12 +66,12 @@ class 导入解析有上下文 : public 临时文件夹测试 {
 }  // namespace
 
 TEST_F(导入解析有上下文, 经上下文解析) {
-    EXPECT_EQ(解析(目录 + "/应用/主。棠", {文("应用"), 文("文本"), 文("工具")}), 目录 + "/应用/文本/工具。棠");
-    EXPECT_EQ(解析("应用/主。棠", {文("应用"), 文("文本"), 文("工具")}), 目录 + "/应用/文本/工具。棠");
+    EXPECT_EQ(解析(目录 + "/应用/主。棠", {"应用", "文本", "工具"}), 目录 + "/应用/文本/工具。棠");
+    EXPECT_EQ(解析("应用/主。棠", {"应用", "文本", "工具"}), 目录 + "/应用/文本/工具。棠");
     EXPECT_EQ(解析(目录 + "/应用/主。棠", {}), "!导入缺少包名");
-    EXPECT_EQ(解析(目录 + "/应用/主。棠", {文("其他")}), "!未声明直接依赖：应用 → 其他");
+    EXPECT_EQ(解析(目录 + "/应用/主。棠", {"其他"}), "!未声明直接依赖：应用 → 其他");
     // Outside every package of the context, whatever the segments.
-    for (auto 段 : {std::initializer_list<棠符值>{}, {文("应用")}})
+    for (const std::vector<std::string>& 段 : {std::vector<std::string>{}, {"应用"}})
         EXPECT_EQ(解析("./外。棠", 段), "!文件不属于已发现的包：" + 目录 + "/外。棠");
-    期望一行致命停止([&] { 解析(目录 + "/无。棠", {文("应用")}); }, "无法取得真实路径");
+    期望一行致命停止([&] { 解析(目录 + "/无。棠", {"应用"}); }, "无法取得真实路径");
 }
