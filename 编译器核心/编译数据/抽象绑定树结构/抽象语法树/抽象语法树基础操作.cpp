@@ -8,8 +8,6 @@
 // the one process-wide counter; nothing rolls a draw back, also when the operation fails.
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,10 +51,19 @@ uint64_t 新名槽数(棠符值 前缀, std::string_view 后缀 = "") {
     return 文本块槽数(文本长度(前缀) + 后缀.size() + 序数位上限);
 }
 
+// The decimal text of n in the buffer's last bytes, as "%lld" writes it.
+std::string_view 十进制(int64_t n, char (&缓冲)[24]) {
+    char* p = 缓冲 + sizeof 缓冲;
+    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    do *--p = char('0' + u % 10);
+    while (u /= 10);
+    if (n < 0) *--p = '-';
+    return {p, size_t(缓冲 + sizeof 缓冲 - p)};
+}
+
 棠符值 新名(棠符值 前缀, std::string_view 后缀 = "") {
-    char 数字[24];
-    int n = std::snprintf(数字, sizeof 数字, "%" PRId64, 顺序::抽取序数());
-    return 合并各段({视图(前缀), 后缀, std::string_view(数字, size_t(n))});
+    char 缓冲[24];
+    return 合并各段({视图(前缀), 后缀, 十进制(顺序::抽取序数(), 缓冲)});
 }
 
 // ---- Messages -----------------------------------------------------------------------------
@@ -452,9 +459,9 @@ bool 是绑定(棠符值 v) { return 是表达式(v, 表达式号::绑定); }
 constexpr uint64_t 少一每层槽数 = 5 * 2 + 文本块槽数(序数位上限);
 
 棠符值 少一段(棠符值 后, int64_t 深度, 棠符值 式) {
-    char 数字[24];
-    int n = std::snprintf(数字, sizeof 数字, "%" PRId64, 深度);
-    return 列缀(棠符_文本("=》在试图减少序数为"), 列缀(新堆字节串(数字, uint64_t(n)),
+    char 缓冲[24];
+    std::string_view 数字 = 十进制(深度, 缓冲);
+    return 列缀(棠符_文本("=》在试图减少序数为"), 列缀(新堆字节串(数字.data(), 数字.size()),
                列缀(棠符_文本("的变量，于表达式："), 列缀(式, 列缀(棠符_文本("时\n"), 后)))));
 }
 

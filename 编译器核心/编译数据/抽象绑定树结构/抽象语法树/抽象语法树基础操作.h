@@ -15,6 +15,7 @@ extern 棠符值 内建, 内建元类型, 内建元类型式, 抽象替换自由
 跳转 计算函数(棠符值* 帧);
 }
 
+#include <cassert>
 #include <optional>
 #include <vector>
 
@@ -73,15 +74,28 @@ class 树改写 {
   public:
     struct 层 {
         棠符值 式;
-        棠符值 余;    // a node's arguments still to visit
-        棠符值 提示;  // a binder's hint in the result
+        棠符值 余;  // a node's arguments still to visit, or a binder's hint in the result
         int64_t 深度;
-        uint64_t 个数;  // children visited
+        uint32_t 个数;  // children visited (no list of 2^32 cells fits the largest heap)
         bool 变;
         bool 透明;
     };
 
-    explicit 树改写(规则& 则) : 则(则) {}
+    // The stacks are kept between walks, so that a walk of a small tree allocates nothing
+    // outside the heap; walks of one rule never overlap (no rule calls anything).
+    explicit 树改写(规则& 则) : 则(则), 栈(池().栈), 结果栈(池().结果栈) {
+        assert(!池().在用 && "walks of one rule overlap");
+        池().在用 = true;
+    }
+    ~树改写() {
+        池().在用 = false;
+        // A stack grown by one very deep tree is given back.
+        constexpr size_t 保留上限 = size_t(1) << 16;
+        if (栈.capacity() > 保留上限) std::vector<层>().swap(栈);
+        if (结果栈.capacity() > 保留上限) std::vector<棠符值>().swap(结果栈);
+    }
+    树改写(const 树改写&) = delete;
+    树改写& operator=(const 树改写&) = delete;
 
     // The slots of the result in 槽数; false when the walk stopped (the rule tells where).
     bool 计数(棠符值 式, int64_t 深度) {
@@ -106,11 +120,20 @@ class 树改写 {
 
   private:
     enum class 访 { 不变, 变, 推入, 停 };
+    struct 栈们 {
+        std::vector<层> 栈;
+        std::vector<棠符值> 结果栈;
+        bool 在用 = false;
+    };
+    static 栈们& 池() {
+        static 栈们 p;
+        return p;
+    }
     规则& 则;
     bool 建造 = false;
     bool 根变 = false;
-    std::vector<层> 栈;
-    std::vector<棠符值> 结果栈;
+    std::vector<层>& 栈;
+    std::vector<棠符值>& 结果栈;
 
     static int64_t 加一(int64_t 深度) { return int64_t(uint64_t(深度) + 1); }
     访 访问(棠符值 式, int64_t 深度);
@@ -125,14 +148,14 @@ typename 树改写<规则>::访 树改写<规则>::访问(棠符值 式, int64_t
             节点改写 n = 则.节点(式);
             if (n == 节点改写::停) return 访::停;
             bool 透明 = n == 节点改写::透明;
-            栈.push_back({式, 节点参数(式), 空值, 深度, 0, 透明, 透明});
+            栈.push_back({式, 节点参数(式), 深度, 0, 透明, 透明});
             return 访::推入;
         }
         case uint64_t(表达式号::绑定): {
             棠符值 提示 = 绑定提示(式);
             改写 r = 则.绑定(式, 深度, 建造, 提示, 槽数);
             if (r == 改写::停) return 访::停;
-            栈.push_back({式, 空值, 提示, 深度, 0, r == 改写::变, false});
+            栈.push_back({式, 提示, 深度, 0, r == 改写::变, false});
             return 访::推入;
         }
         case uint64_t(表达式号::绑定变量):
@@ -159,7 +182,7 @@ bool 树改写<规则>::完成(const 层& 顶) {
         return 顶.变;
     }
     if (!是节点) {
-        结果栈.back() = 顶.变 ? 绑定值(顶.提示, 结果栈.back()) : 顶.式;
+        结果栈.back() = 顶.变 ? 绑定值(顶.余, 结果栈.back()) : 顶.式;
         return 顶.变;
     }
     uint64_t 起 = 结果栈.size() - 顶.个数;
