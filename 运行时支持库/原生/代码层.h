@@ -211,12 +211,22 @@ using 续点 = 续点_棠符调用不可写在内层switch中;
 // C++ local declared before it in its block, since it holds garbage after the call (refused
 // with an initialiser by the compiler, without one by scripts/lint-resumable).
 #define 棠符_调用(目标, 闭包, 参数) 棠符_调用_于(目标, (闭包), (参数), __COUNTER__ + 2)
-#define 棠符_调用_于(目标, 闭包, 参数, 序)                        \
-    return 调用闭包(帧, 本函数, 本帧槽数, (闭包), (参数), (序)); \
-    case 续点(序):                                               \
+//
+// The argument is evaluated before the closure is read: building it may make room (and so
+// collect), which would leave an earlier read of the closure pointing into the old heap.
+#define 棠符_调用_于(目标, 闭包, 参数, 序)                                   \
+    {                                                                         \
+        棠符值 棠符_参数值_ = (参数);                                         \
+        return 调用闭包(帧, 本函数, 本帧槽数, (闭包), 棠符_参数值_, (序));  \
+    }                                                                         \
+    case 续点(序):                                                            \
         目标 = 帧[结果槽];
 
-#define 棠符_尾调用(闭包, 参数) return 尾调用闭包(帧, (闭包), (参数))
+#define 棠符_尾调用(闭包, 参数)                      \
+    do {                                            \
+        棠符值 棠符_参数值_ = (参数);               \
+        return 尾调用闭包(帧, (闭包), 棠符_参数值_); \
+    } while (0)
 
 // A call of a curried function with all its arguments in one resume point: the closure that,
 // given the tuple (f, a1, …, an), applies f to each argument in turn and gives the last result.

@@ -60,6 +60,17 @@ namespace 无调用 {
     棠符_返回(棠符_局部(0));
 }
 
+// An argument whose building collects: room for the whole heap is made first, so every
+// closure read before it would point into the freed old heap.
+棠符值 收集后的参数(棠符值* 帧, uint64_t 存活槽数) {
+    棠符_预留空间(帧, 存活槽数, uint64_t(当前堆结束 - 当前堆));
+    return 整数值(9);
+}
+棠符_函数(参数中收集再调用, 1, 1)
+    棠符_调用(棠符_局部(0), 恒等, 收集后的参数(帧, 本帧槽数));
+    棠符_尾调用(恒等, 收集后的参数(帧, 本帧槽数));
+棠符_结束
+
 bool 在当前堆(棠符值 v) {
     auto* p = 元组槽(v);
     return p >= 当前堆 && p < 棠符_当前分配指针;
@@ -112,6 +123,14 @@ TEST_F(代码层, 本帧安全点扫描全部局部) {
         EXPECT_EQ(整数之(元组项(对, 0)), 5);
         EXPECT_EQ(文本(元组项(对, 1)), "留");
     }
+}
+
+// The callee of a call and of a tail call is read after the argument is built (under ASan a
+// read before it is a use of the freed heap).
+TEST_F(代码层, 参数先于被调闭包求值) {
+    uint64_t 次数 = 垃圾回收次数;
+    EXPECT_EQ(整数之(求值(新闭包(参数中收集再调用_首段), {空值})), 9);
+    EXPECT_GE(垃圾回收次数, 次数 + 2);
 }
 
 TEST_F(代码层, 叶的局部与安全点) {
