@@ -19,7 +19,8 @@
 namespace {
 
 char* 写入(char* 写处, std::string_view 段) {
-    std::memcpy(写处, 段.data(), 段.size());
+    // An empty view may have no data pointer, which memcpy must not be given.
+    if (!段.empty()) std::memcpy(写处, 段.data(), 段.size());
     return 写处 + 段.size();
 }
 
