@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,17 +115,27 @@ inline 棠符值 函(代码 c) { return 新闭包(c); }
 // A slot that a test registers as a root (登记定义) to keep a value across calls.
 inline 棠符值 留存;
 
-// The root slots that a module's initialiser registers, in order: the runtime restarted up
-// to the module and then through it. Restarts with the test settings afterwards.
-inline std::vector<棠符值*> 模块登记的根(const std::string& 模块) {
+// A module's place in the start-up order.
+inline uint64_t 模块序号(const std::string& 模块) {
     uint64_t i = 0;
     while (i < 模块数 && 棠符_模块表[i].名称 != 模块) i++;
     EXPECT_LT(i, 模块数) << 模块;
-    重启运行时(测试默认设置(), i);
-    uint64_t 之前 = 垃圾回收根数量;
-    重启运行时(测试默认设置(), i + 1);
-    std::vector<棠符值*> 根(垃圾回收根 + 之前, 垃圾回收根 + 垃圾回收根数量);
-    重启运行时();
+    return i;
+}
+
+// The root slots that the initialiser of module i registered in the last restart, in order.
+inline std::vector<棠符值*> 已登记的根(uint64_t i) {
+    if (i >= 初始化后根数.size()) return {};
+    return std::vector<棠符值*>(垃圾回收根 + (i ? 初始化后根数[i - 1] : 0), 垃圾回收根 + 初始化后根数[i]);
+}
+
+// The root slots that a module's initialiser registers, in order: the runtime restarted with
+// the test settings (through the module when it is the last, the driver).
+inline std::vector<棠符值*> 模块登记的根(const std::string& 模块) {
+    uint64_t i = 模块序号(模块);
+    重启运行时(测试默认设置(), std::max(i + 1, 模块数 - 1));
+    std::vector<棠符值*> 根 = 已登记的根(i);
+    if (i + 1 == 模块数) 重启运行时();
     return 根;
 }
 

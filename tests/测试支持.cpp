@@ -117,6 +117,8 @@ pid_t 分叉(std::string& 出, std::string& 错, const std::string& 标准输入
 
 }  // namespace
 
+std::vector<uint64_t> 初始化后根数;
+
 bool 压力测试中() { return 棠符_回收压力模式; }
 
 // Small heaps keep the stress run's every-call collections cheap.
@@ -142,11 +144,13 @@ void 重启运行时(const 启动设置& 设置, uint64_t 初始化数) {
     活动续延.clear();
     棠符_回收后检查 = &检查堆;
     初始化运行时(设置);
+    初始化后根数.clear();
     for (uint64_t i = 0; i < 初始化数; i++) {
         布置测试帧();
         棠符值* n = 布置被调帧();
         棠符_回收检查(n, 初始化首局部槽);
         运行跳板({棠符_模块表[i].计算函数, n});
+        初始化后根数.push_back(垃圾回收根数量);
     }
 }
 

@@ -16,6 +16,9 @@
 // module initialisers in start-up order: by default all but the last, the driver, which runs
 // the program. A test that restarts with other settings restarts with 测试默认设置() when done.
 void 重启运行时(const 启动设置& 设置 = 测试默认设置(), uint64_t 初始化数 = 模块数 - 1);
+// The root count after each initialiser that the last restart ran, in start-up order: module
+// i registered the roots from entry i - 1 (0 for the first) up to entry i.
+extern std::vector<uint64_t> 初始化后根数;
 // Settings in whole MiB, as the environment gives them.
 启动设置 设置_兆(uint64_t 初始堆兆, uint64_t 最大堆兆 = 0, uint64_t 栈单位 = 32);
 // True in the collector-stress run, where tests that loop millions of times use fewer rounds.

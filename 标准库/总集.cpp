@@ -1,6 +1,41 @@
-// 标准库/总集: not built yet; its initialiser only returns.
+// 标准库/总集: the whole standard library under one name. The folder modules' entries are
+// nulls and copies of what those modules hold; the prelude's entries are made as the prelude
+// makes them, with the copies taken from the prelude.
 #include "标准库/总集.h"
 
+#include "标准库/控制.h"
+#include "标准库/操作系统.h"
+#include "标准库/数学运算.h"
+#include "标准库/数据结构.h"
+#include "标准库/网络.h"
+#include "标准库/语言核心.h"
+#include "标准库/输入输出.h"
+
 namespace 标准库::总集 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+标准库_总集_各目录条目(棠符_定义导出槽, 棠符_定义导出槽, 棠符_定义导出槽)
+标准库_棠符标准内核_各条目(棠符_定义导出槽, 棠符_定义导出槽, 棠符_定义导出槽, 棠符_定义导出槽, 棠符_定义导出槽)
+
+namespace {
+
+#define 目录名称(名, 源) 棠符_名称条目(名, ::标准库::源::本模块)
+#define 目录复制(名, 源) 棠符_复制条目(名, ::标准库::源::本模块)
+#define 内核名称(名, 源) 棠符_名称条目(名, ::标准库::棠符标准内核)
+#define 内核复制(名, 源) 棠符_复制条目(名, ::标准库::棠符标准内核)
+#define 内核类型函数(名, 源) 棠符_类型函数条目(名, ::标准库::棠符标准内核)
+#define 内核类型常量(名, 源) 棠符_类型常量条目(名, ::标准库::棠符标准内核)
+#define 内核构造器(名, 源, 号, 字段数) 棠符_构造器条目(名, ::标准库::棠符标准内核, 号, 字段数)
+constexpr 导出条目 条目们[] = {
+    标准库_总集_各目录条目(目录名称, 目录复制, 棠符_模块名条目)
+    标准库_棠符标准内核_各条目(内核名称, 内核复制, 内核类型函数, 内核类型常量, 内核构造器)};
+
+}  // namespace
+
+const std::span<const 导出条目> 导出表 = 条目们;
+
+跳转 计算函数(棠符值* 帧) {
+    登记导出表(导出表);
+    return 返回(帧, 空值);
 }
+
+}  // namespace 标准库::总集

@@ -11,3 +11,5 @@ using 探针模式 = int (*)(const std::vector<std::string>& 参数);
 // 超文本传输协议.cpp: 获取 URL; 提交 URL BODY [timeout].
 int 获取模式(const std::vector<std::string>& 参数);
 int 提交模式(const std::vector<std::string>& 参数);
+// 回显服务.cpp: 回显服务 HOST PORT.
+int 回显服务模式(const std::vector<std::string>& 参数);

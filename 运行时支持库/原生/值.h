@@ -106,6 +106,14 @@ constexpr uint64_t 无字段构造号之(棠符值 v, uint64_t n) {
     if (!是(v, 种类::构造器) || 字段数之(v) != 0) return 0;
     return 计数之(v) >= 1 && 计数之(v) <= n ? 计数之(v) : 0;
 }
+// For a type whose constructor k (from 1) has 字段数[k - 1] fields: the value's constructor
+// number, or 0 for a value of another shape.
+template <uint64_t n>
+constexpr uint64_t 按形状构造号之(棠符值 v, const uint8_t (&字段数)[n]) {
+    if (!是(v, 种类::构造器)) return 0;
+    uint64_t k = 计数之(v);
+    return k >= 1 && k <= n && 字段数之(v) == 字段数[k - 1] ? k : 0;
+}
 
 // Texts: static (bytes at the payload) or heap (bytes 16 bytes after the header slot).
 constexpr uint64_t 最大字节串长度 = 4294967294u;

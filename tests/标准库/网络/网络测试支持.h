@@ -40,6 +40,7 @@ public:
     // Starts the program and reads the port from the first line it prints.
     bool 启动并读端口(const std::vector<std::string>& 参数);
     int 端口() const { return 端口号; }
+    pid_t 进程号() const { return 进程; }
 
 private:
     pid_t 进程 = -1;

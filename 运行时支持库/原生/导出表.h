@@ -1,0 +1,43 @@
+// Re-exporting modules: a module that only gives names is a table of entries, in definition
+// order, that its initialiser walks.
+//
+// A long list is written once, as an X-macro in the module's header, with entries
+//     名称(名, 源) 复制(名, 源) 类型函数(名, 源) 类型常量(名, 源) 构造器(名, 源, 号, 字段数)
+// where 源 is the namespace of the definition the entry stands for. The header declares a
+// slot per entry with 棠符_声明导出槽, the source file defines them with 棠符_定义导出槽 and
+// builds its table with the 棠符_*条目 macros below; a submodule's name, with no definition
+// behind it, is 棠符_模块名条目(名).
+#pragma once
+#include <span>
+
+#include "运行时支持库/原生/代码层.h"
+
+enum class 导出类别 : uint8_t {
+    名称,      // a submodule, folder or built-in type name: null
+    复制,      // the very value of the source definition, shared
+    类型函数,  // a type of one parameter: a new function giving constructor 1 with its argument
+    类型常量,  // a type without parameters: constructor 1 without fields
+    构造器,    // a new constructor function, or the constant of a fieldless constructor
+};
+
+struct 导出条目 {
+    const char* 名字;
+    导出类别 类别;
+    棠符值* 槽;
+    const 棠符值* 源;  // the definition it stands for; null for a module name
+    代码 首段;          // the function that 类型函数 and 构造器 make anew
+    uint64_t 构造号;    // the constant of a fieldless constructor and of 类型常量
+};
+
+// Registers each entry's slot as a root and stores its value, in table order.
+void 登记导出表(std::span<const 导出条目> 表);
+
+#define 棠符_声明导出槽(名, ...) extern 棠符值 名;
+#define 棠符_定义导出槽(名, ...) 棠符值 名;
+
+#define 棠符_名称条目(名, 源) {#名, 导出类别::名称, &名, &源::名, nullptr, 0},
+#define 棠符_模块名条目(名) {#名, 导出类别::名称, &名, nullptr, nullptr, 0},
+#define 棠符_复制条目(名, 源) {#名, 导出类别::复制, &名, &源::名, nullptr, 0},
+#define 棠符_类型函数条目(名, 源) {#名, 导出类别::类型函数, &名, &源::名, 构造函数首段<1, 1>(), 0},
+#define 棠符_类型常量条目(名, 源) {#名, 导出类别::类型常量, &名, &源::名, nullptr, 1},
+#define 棠符_构造器条目(名, 源, 号, 字段数) {#名, 导出类别::构造器, &名, &源::名, 构造函数首段<号, 字段数>(), 号},
