@@ -327,8 +327,17 @@ template <棠符值 (*读)(棠符值)>
     棠符_返回(建列收尾(首, 末, 空列));
 }
 
+// The default set's cached lists, and the slot whose very value they answer for.
+棠符值* 默认集槽 = nullptr;
+棠符值 默认开始关键词, 默认继续关键词;
+
+bool 是默认集(棠符值 集) { return 默认集槽 && 集.载荷 == 默认集槽->载荷 && 集.描述 == 默认集槽->描述; }
+
 棠符_叶(获取操作符的开始关键字, 1) { return 收集关键字(帧, 开始关键字, 0, false); }
-棠符_叶(获取所有开始关键词, 1) { return 收集关键字(帧, 开始关键字, 0, true); }
+棠符_叶(获取所有开始关键词, 1) {
+    if (是默认集(棠符_参数(0))) 棠符_返回(默认开始关键词);
+    return 收集关键字(帧, 开始关键字, 0, true);
+}
 
 // The skip count comes first; the operator or the set is the argument slot.
 template <bool 是集>
@@ -337,7 +346,10 @@ template <bool 是集>
     return 收集关键字(帧, 继续关键字, 整数之(跳过数), 是集);
 }
 棠符_叶(获取操作符的继续关键字, 2) { return 继续关键字于<false>(帧, 棠符_参数(0)); }
-棠符_叶(获取所有继续关键词, 2) { return 继续关键字于<true>(帧, 棠符_参数(0)); }
+棠符_叶(获取所有继续关键词, 2) {
+    if (是(棠符_参数(0), 种类::整数) && 整数之(棠符_参数(0)) == 1 && 是默认集(棠符_参数(1))) 棠符_返回(默认继续关键词);
+    return 继续关键字于<true>(帧, 棠符_参数(0));
+}
 
 // Comment wrappers with exactly one argument are looked through, however deep.
 棠符_叶(获取绑定字符串, 1) {
@@ -409,7 +421,17 @@ template <bool 是集>
 
 }  // namespace
 
+void 缓存默认集关键词(棠符值& 集槽, 棠符值 开始关键词, 棠符值 继续关键词) {
+    登记定义(默认开始关键词, 开始关键词);
+    登记定义(默认继续关键词, 继续关键词);
+    默认集槽 = &集槽;
+}
+棠符值* 默认集开始关键词() { return 默认集槽 ? &默认开始关键词 : nullptr; }
+棠符值* 默认集继续关键词() { return 默认集槽 ? &默认继续关键词 : nullptr; }
+
+// Nothing is cached until the default set is made (again, after a restart).
 跳转 计算函数(棠符值* 帧) {
+    默认集槽 = nullptr;
     棠符_登记函数(组件表示);
     棠符_登记函数(操作符表示);
     棠符_登记函数(获取标号);

@@ -10,4 +10,13 @@ extern 棠符值 组件表示, 操作符表示, 获取标号, 获取所有组件
     获取操作符的开始关键字, 获取所有开始关键词, 获取操作符的继续关键字, 获取所有继续关键词, 获取绑定字符串,
     获取随后的绑定信息, 栈素表示, 栈表示;
 跳转 计算函数(棠符值* 帧);
+
+// The parser asks for the keywords of the default set at every position: its start keywords
+// and its continuation keywords with skip count 1 are worked out once, and the two keyword
+// operations answer from them when given the very value of the set's definition slot (any
+// other set is walked).
+void 缓存默认集关键词(棠符值& 集槽, 棠符值 开始关键词, 棠符值 继续关键词);
+// The slots (roots) of the two cached lists, or null before they are cached.
+棠符值* 默认集开始关键词();
+棠符值* 默认集继续关键词();
 }
