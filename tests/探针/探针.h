@@ -13,3 +13,5 @@ int 获取模式(const std::vector<std::string>& 参数);
 int 提交模式(const std::vector<std::string>& 参数);
 // 回显服务.cpp: 回显服务 HOST PORT.
 int 回显服务模式(const std::vector<std::string>& 参数);
+// 表达式解析.cpp: 解析, the statement on standard input.
+int 解析模式(const std::vector<std::string>& 参数);
