@@ -390,15 +390,13 @@ struct 检验 {
     if (r.类 == 检验::坏) return 棠符_模式匹配失败(帧, r.失败.值, r.失败.处);
     if (r.类 == 检验::索引) return 抛出索引异常(帧);
     if (r.类 == 检验::序号为零) return 尾调用闭包(帧, 异常::发生事故, 棠符_文本("后续组件序号不应当等于零"));
-    if (r.类 == 检验::组件不可能) {
-        return 尾调用闭包(帧, 异常::发生事故, 合并各段于帧(帧, 存活槽数, [&](auto 做) {
-                              bool 是词 = 组件号之(甲) == uint64_t(组件号::字符串组件);
-                              return 做({"不可能的组件：299：", 是词 ? 视图(组件串(甲)) : std::string_view("□")});
-                          }));
-    }
-    return 尾调用闭包(帧, 异常::发生事故, 合并各段于帧(帧, 存活槽数, [&](auto 做) {
-                          return 做({"未定义优先级关系：", 视图(甲), " 与 ", 视图(乙)});
-                      }));
+    // The text is made before the handler's closure is read: making room may move it.
+    棠符值 消息 = 合并各段于帧(帧, 存活槽数, [&](auto 做) {
+        if (r.类 == 检验::无关系) return 做({"未定义优先级关系：", 视图(甲), " 与 ", 视图(乙)});
+        bool 是词 = 组件号之(甲) == uint64_t(组件号::字符串组件);
+        return 做({"不可能的组件：299：", 是词 ? 视图(组件串(甲)) : std::string_view("□")});
+    });
+    return 尾调用闭包(帧, 异常::发生事故, 消息);
 }
 
 // The stack with a narrowed keyword under the expression on top, and the incoming keyword

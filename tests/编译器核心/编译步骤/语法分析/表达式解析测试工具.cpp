@@ -54,6 +54,23 @@ namespace {
 
 棠符值 词(const std::string& 源) { return 求值(词法::词法解析顶层, {文(源)}); }
 
+namespace {
+// A kind's fields: texts as they are, integers in decimal, a fieldless constructor by its
+// number, a non-empty list by its length.
+std::string 字段文(棠符值 种类值) {
+    std::string 出;
+    for (uint64_t i = 0; i < 字段数之(种类值); i++) {
+        棠符值 f = 字段(种类值, i);
+        if (i) 出 += ",";
+        if (是文本(f)) 出 += 文本(f);
+        else if (是(f, 种类::整数)) 出 += std::to_string(整数之(f));
+        else if (是(f, 种类::构造器) && 字段数之(f) == 0) 出 += "#" + std::to_string(构造号之(f));
+        else if (是列单元(f)) 出 += "列" + std::to_string(列长度(f));
+    }
+    return 出;
+}
+}  // namespace
+
 std::string 式文(棠符值 式) {
     switch (表达式号之(式)) {
         case uint64_t(表达式号::自由变量): return 文本(自由变量名(式));
@@ -64,9 +81,10 @@ std::string 式文(棠符值 式) {
         }
         case uint64_t(表达式号::式节点): {
             uint64_t k = 节点名称号之(节点种类(式));
-            std::string 出 = k == uint64_t(节点名称号::字符串节点) ? "『" + 文本(节点字段(式, 0)) + "』"
-                             : k == uint64_t(节点名称号::具体字符节点) ? "'" + 文本(节点字段(式, 0)) + "'"
-                                                                       : std::string(节点名称表[k].名);
+            std::string 出 = 节点名称表[k].名;
+            if (k == uint64_t(节点名称号::字符串节点)) 出 = "『" + 文本(节点字段(式, 0)) + "』";
+            else if (k == uint64_t(节点名称号::具体字符节点)) 出 = "'" + 文本(节点字段(式, 0)) + "'";
+            else if (节点名称表[k].字段数 > 0) 出 += "(" + 字段文(节点种类(式)) + ")";
             if (是空列(节点参数(式))) return 出;
             出 += "[";
             for (棠符值 l = 节点参数(式); !是空列(l); l = 列尾(l)) {

@@ -42,7 +42,8 @@ using namespace 语法树测试;
 // ---- Texts --------------------------------------------------------------------------------
 //
 // An expression: a free variable is its name, a bound variable #index, a binder hint.body,
-// a node its kind's name with its arguments in brackets, a string node 『text』.
+// a node its kind's name, its fields in parentheses (a fieldless constructor, the empty list
+// too, as #number, a list as 列length) and its arguments in brackets; a string node 『text』, a character 'c'.
 // An element: 栈操作符 keyword{form.index,…}, 栈绑定 □name, 栈式 its expression, 栈文件结尾 EOF.
 // A stack: its elements from the bottom up, separated by " ".
 std::string 式文(棠符值 式);

@@ -71,7 +71,7 @@ TEST(表达式解析输入分析, 栈顶与输入的各种形状) {
         {"empty stack, an identifier", [] { return 空列; }, "「甲」「乙」", nullptr, " ⇐ 甲 / 1\n"},
         {"empty stack, a string", [] { return 空列; }, "『文』", nullptr, " ⇐ 『文』 / 0\n"},
         {"a comment-wrapped identifier keeps its wrapper", [] { return 空列; }, "",
-         [] { return 列({注({"前"}, {"后"}, 自("甲"))}); }, " ⇐ 带注释节点[甲] / 0\n"},
+         [] { return 列({注({"前"}, {"后"}, 自("甲"))}); }, " ⇐ 带注释节点(列1,列1)[甲] / 0\n"},
         {"化 starts two operators: one candidate", [] { return 空列; }, "化「甲」而「乙」", nullptr,
          " ⇐ 化{化〇而〇.0,化〇者□而〇.0} / 3\n"},
         {"寻, 寻观 and 寻观诵: three candidates in set order", [] { return 空列; }, "寻观诵「甲」之书", nullptr,
