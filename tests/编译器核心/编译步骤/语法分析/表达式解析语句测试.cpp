@@ -91,3 +91,27 @@ TEST(表达式解析语句, 整句) {
         EXPECT_EQ(文本(求值(表示::表达式表示, {元组项(结果, 0)})), 代入(e.式, 基)) << e.源;
     }
 }
+
+// The probe's parse mode: the expression, then a line per tag; a raise on standard error with
+// status 1. Under stress its small heap's notice, the first line on standard error, is dropped.
+TEST(表达式解析语句, 探针解析) {
+    auto 探针 = [](const std::string& 源) {
+        子进程结果 r = 运行可执行文件(QZ_PROBE_PATH, {"解析"}, {}, 源);
+        if (压力测试中() && r.标准错误.rfind("棠符初始堆已设为", 0) == 0) r.标准错误.erase(0, r.标准错误.find('\n') + 1);
+        return r;
+    };
+    子进程结果 r = 探针("「加一」者会「甲」而「加」于「甲」于「一」也");
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_EQ(r.标准错误, "");
+    EXPECT_EQ(r.标准输出,
+              "不透明近似定义声明[「 加一 」；(X占位X)[]；λ[甲.ap[「 加 」；arg[1]；arg[「 一 」]]]]\n"
+              "引用标识符\t加一\n结构操作符\t者\n控制操作符\t会\n绑定标识符\t甲\n控制操作符\t而\n引用标识符\t加\n"
+              "普通操作符\t于\n引用标识符\t甲\n普通操作符\t于\n引用标识符\t一\n结构操作符\t也\n");
+    r = 探针("「甲」或「乙」");
+    EXPECT_EQ(r.退出码, 1);
+    EXPECT_EQ(r.标准输出, "");
+    EXPECT_EQ(r.标准错误, "无法解析，可能的理解：\n\n输入是：[「 甲 」；『或』ᶜ[]；「 乙 」]\n");
+    r = 探针("「甲");
+    EXPECT_EQ(r.退出码, 1);
+    EXPECT_EQ(r.标准错误, "未关闭的标识符\n");
+}
