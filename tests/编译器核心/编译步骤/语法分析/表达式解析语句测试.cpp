@@ -3,6 +3,7 @@
 // elaborations. Counter values are offsets from a value drawn first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "拓展库/顺序标识符/顺序标识符.h"
@@ -114,4 +115,45 @@ TEST(表达式解析语句, 探针解析) {
     r = 探针("「甲");
     EXPECT_EQ(r.退出码, 1);
     EXPECT_EQ(r.标准错误, "未关闭的标识符\n");
+}
+
+// Long statements of the three shapes whose readings share long stacks: the right-nested
+// result, and one tag for every element. Fewer elements under the sanitizers and under stress.
+TEST(表达式解析语句, 长语句) {
+    int64_t n = 压力测试中() ? 300 : 5000;
+#if defined(__SANITIZE_ADDRESS__)
+    n = std::min<int64_t>(n, 2000);
+#endif
+    struct {
+        std::string 源;
+        节点名称号 种类;  // of every level
+        uint64_t 头, 每层;  // elements: 头 + 每层 × levels
+    } 表[] = {
+        {"", 节点名称号::顺序执行节点, 1, 2},
+        {"", 节点名称号::拉姆达抽象, 1, 3},
+        {"", 节点名称号::函数调用, 2, 2},
+    };
+    表[0].源 = "「甲」";
+    for (int64_t i = 3; i <= n; i += 2) 表[0].源 += "；「甲」";
+    for (int64_t i = 4; i <= n; i += 3) 表[1].源 += "会「甲」而";
+    表[1].源 += "「甲」";
+    表[2].源 = "「列」【「甲」";
+    for (int64_t i = 6; i <= n; i += 2) 表[2].源 += "，「甲」";
+    表[2].源 += "】";
+    for (const auto& e : 表) {
+        棠符值& 元素们 = 根(词(e.源));
+        uint64_t 个数 = 列长度(元素们);
+        棠符值 r = 求值(解析::解表达式默认操作符及语义标记, {文("库/文件。棠"), 元素们});
+        EXPECT_EQ(列长度(元组项(r, 1)), 个数) << 节点名称表[uint64_t(e.种类)].名;
+        // The levels down the last child (the body, the second item's argument).
+        uint64_t 层数 = 0;
+        for (棠符值 x = 元组项(r, 0); 是节点(x, e.种类); 层数++) {
+            棠符值 末 = 节点参数(x);
+            while (!是空列(列尾(末))) 末 = 列尾(末);
+            x = 列头(末);
+            if (是表达式(x, 表达式号::绑定)) x = 绑定体(x);
+            if (是节点(x, 节点名称号::参数节点)) x = 列头(节点参数(x));
+        }
+        EXPECT_EQ(e.头 + e.每层 * 层数, 个数) << 节点名称表[uint64_t(e.种类)].名;
+    }
 }
