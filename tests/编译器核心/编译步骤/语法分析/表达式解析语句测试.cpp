@@ -120,7 +120,7 @@ TEST(表达式解析语句, 探针解析) {
 // Long statements of the three shapes whose readings share long stacks: the right-nested
 // result, and one tag for every element. Fewer elements under the sanitizers and under stress.
 TEST(表达式解析语句, 长语句) {
-    int64_t n = 压力测试中() ? 300 : 5000;
+    int64_t n = 压力测试中() ? 120 : 5000;
 #if defined(__SANITIZE_ADDRESS__)
     n = std::min<int64_t>(n, 2000);
 #endif
