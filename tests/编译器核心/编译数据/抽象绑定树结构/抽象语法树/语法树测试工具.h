@@ -41,6 +41,10 @@ template <typename... 值们>
 棠符值 形(参数形式号 k, int64_t 个数 = 0);
 棠符值 常(内建常量号 k);
 
+// Kind k with sample fields: texts with quotes, backslashes, a newline and CJK where the kind
+// holds a text, decimals that print exactly, every passing form and constant type somewhere.
+棠符值 样例种类(uint64_t k);
+
 // The depth of the deepest trees the tests build: a million with the defaults, fewer where
 // the sanitizers make each step slow, and fewer still in the collector-stress run, whose 2 MiB
 // heap must hold a tree, its expected result and the result built without a collection.
