@@ -24,15 +24,16 @@ namespace {
 棠符值 印庚纹(棠符值 v) { return 求值(庚纹::庚纹表示, {v}); }
 棠符值 解析(const std::string& 文) { return 求值(拓展库::庚纹工具::庚纹解析::庚纹解析, {新文本(文)}); }
 
-// The result printed by 庚纹表示, or "!" and the text raised.
-std::string 纹(棠符值 函数, std::initializer_list<棠符值> 参数) {
+// The result printed by 庚纹表示, or "!" and the text raised. Definitions are passed as their
+// slots, which the collector keeps up to date.
+std::string 纹(const 棠符值& 函数, std::initializer_list<棠符值> 参数) {
     调用结果 r = 调用(函数, 参数);
     if (r.有异常) return "!" + 文本(r.值);
     return 文本(印庚纹(r.值));
 }
 
 // What the reader makes of the JSON text: its result equal to 期望, or the text raised.
-std::string 读(棠符值 读者, const std::string& json) {
+std::string 读(const 棠符值& 读者, const std::string& json) {
     调用结果 r = 调用(读者, {解析(json)});
     return r.有异常 ? "!" + 文本(r.值) : "ok";
 }
@@ -240,16 +241,15 @@ TEST(序列化总集, Python读出的结构) {
     随机树 文字源{std::mt19937_64(6)};
     std::string 路径 = "/tmp/qz树序列化对照_" + std::to_string(getpid());
     std::ofstream f(路径, std::ios::binary);
-    auto 写一行 = [&](棠符值 写者, 棠符值 值, const std::string& 期望) {
-        根(值);
+    auto 写一行 = [&](const 棠符值& 写者, 棠符值 值, const std::string& 期望) {
         f << 文本(印庚纹(求值(写者, {值}))) << '\t' << 期望 << '\n';
     };
     for (int i = 0; i < 300; i++) {
         // A node of each checked kind, around binders and variables with awkward texts.
         std::string a = 文字源.文字(), b = 文字源.文字(), c = 文字源.文字();
-        棠符值 式 = 节(节点名称号::函数调用,
+        棠符值& 式 = 根(节(节点名称号::函数调用,
                       {绑(i % 2 ? a.c_str() : nullptr, 节(种(节点名称号::字符串节点, 文(b)), {自(c), 变(i - 150)})),
-                       节(种(节点名称号::文件定义引用节点, 文(a), 文(c), 整数值(int64_t(随机()))))});
+                       节(种(节点名称号::文件定义引用节点, 文(a), 文(c), 整数值(int64_t(随机()))))}));
         期望结构 期望;
         期望.树(式);
         写一行(总集::抽象语法序列化, 式, 期望.出);
@@ -270,8 +270,8 @@ TEST(序列化总集, 往返) {
     for (int i = 0; i < 轮数; i++) {
         bool 是组 = i % 3 == 0;
         棠符值& 原 = 根(是组 ? 生成.树组(int(生成.随机() % 4)) : 生成.树(5));
-        棠符值 写者 = 是组 ? 总集::表达式树组序列化 : 总集::抽象语法序列化;
-        棠符值 读者 = 是组 ? 总集::表达式树组反序列化 : 总集::抽象语法反序列化;
+        const 棠符值& 写者 = 是组 ? 总集::表达式树组序列化 : 总集::抽象语法序列化;
+        const 棠符值& 读者 = 是组 ? 总集::表达式树组反序列化 : 总集::抽象语法反序列化;
         棠符值& 纹值 = 根(求值(写者, {原}));
         EXPECT_TRUE(结构相等(求值(读者, {纹值}), 原)) << i;
         // Through the printed text and the JSON reader: the sample decimals print exactly.
