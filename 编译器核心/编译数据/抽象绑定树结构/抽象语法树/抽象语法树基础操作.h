@@ -252,3 +252,145 @@ std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符
 std::optional<跳转> 替换于槽(棠符值* 帧, uint64_t 存活槽数, int64_t 深度, 棠符值& 替换, 棠符值& 式);
 
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作
+
+#include <string_view>
+#include <unordered_map>
+
+// ---- Collecting names, for module code ----------------------------------------------------
+//
+// The list queries walk a tree without opening binders (a binder's body as stored, a loose
+// bound variable giving nothing), arguments left to right, and hand each name they meet, in
+// that order, to a receiver. Nothing is allocated, so the queries run the walk twice: once
+// counting, and once, after room is made, building the list.
+enum class 收集 {
+    模式匹配新变量,  // the names of 模式匹配新变量 nodes, whose arguments are not searched
+    自由变量,        // free variables, less those a match branch's pattern introduces
+    自由硬性变量,    // every free variable; the kinds are not looked at
+    顶层自由变量,    // free variables outside abstraction nodes
+    文件引用,        // the paths of file references
+    函数引用,        // the names of function references
+};
+
+class 名称收集 {
+  public:
+    explicit 名称收集(收集 何) : 何(何) {}
+    // False at the first value of a wrong shape, which 坏值 and 坏处 then name.
+    template <typename 接收>
+    bool 走(棠符值 式, 接收 收);
+    棠符值 坏值 = 空值;
+    const char* 坏处 = nullptr;
+
+  private:
+    struct 层 {
+        棠符值 余;      // the arguments still to visit
+        uint64_t 弹;    // the pattern names that the node made active
+    };
+    收集 何;
+    std::vector<层> 栈;
+    // Under 自由变量: the names of the patterns of the branches around the walk, counted.
+    std::vector<std::string_view> 模式名;
+    std::unordered_map<std::string_view, uint64_t> 活跃;
+
+    bool 坏(棠符值 v, const char* 处) {
+        坏值 = v;
+        坏处 = 处;
+        return false;
+    }
+    template <typename 接收>
+    bool 访问(棠符值 式, 接收& 收);
+    bool 记模式(棠符值 模式, uint64_t& 个数);
+};
+
+template <typename 接收>
+bool 名称收集::访问(棠符值 式, 接收& 收) {
+    while (是表达式(式, 表达式号::绑定)) 式 = 绑定体(式);
+    switch (表达式号之(式)) {
+        case uint64_t(表达式号::绑定变量): return true;
+        case uint64_t(表达式号::自由变量): {
+            棠符值 名 = 自由变量名(式);
+            if (!是文本(名)) return 坏(名, "字符串");
+            if (何 == 收集::自由硬性变量 || 何 == 收集::顶层自由变量 ||
+                (何 == 收集::自由变量 && !活跃.contains({文本字节(名), 文本长度(名)}))) {
+                收(名);
+            }
+            return true;
+        }
+        case uint64_t(表达式号::式节点): break;
+        default: return 坏(式, "表达式");
+    }
+    棠符值 参数 = 节点参数(式);
+    uint64_t k = 节点名称号之(节点种类(式));
+    bool 无参 = 是列单元(参数) && 是空列(参数);
+    if (k == 0 && 何 != 收集::自由硬性变量 && 何 != 收集::顶层自由变量) return 坏(节点种类(式), "节点名称");
+    auto 收字段 = [&]() {
+        if (!是文本(节点字段(式, 0))) return 坏(节点字段(式, 0), "字符串");
+        收(节点字段(式, 0));
+        return true;
+    };
+    uint64_t 弹 = 0;
+    switch (何) {
+        case 收集::模式匹配新变量:
+            if (k == uint64_t(节点名称号::模式匹配新变量)) return 收字段();
+            break;
+        case 收集::自由变量:
+            if (k == uint64_t(节点名称号::模式匹配分支) && 是列单元(参数) && !是空列(参数) && 是列单元(列尾(参数)) &&
+                !是空列(列尾(参数)) && 是列单元(列尾(列尾(参数))) && 是空列(列尾(列尾(参数)))) {
+                if (!记模式(列头(参数), 弹)) return false;
+            }
+            break;
+        case 收集::顶层自由变量:
+            if (k == uint64_t(节点名称号::拉姆达抽象) || k == uint64_t(节点名称号::拉姆达抽象带类型)) return true;
+            break;
+        case 收集::文件引用:
+            if (无参 && (k == uint64_t(节点名称号::文件引用节点) || k == uint64_t(节点名称号::文件定义引用节点) ||
+                         k == uint64_t(节点名称号::文件定义内存引用节点)))
+                return 收字段();
+            if (k == uint64_t(节点名称号::文件定义存储节点) && !收字段()) return false;
+            break;
+        case 收集::函数引用:
+            if (无参 && k == uint64_t(节点名称号::函数引用节点)) return 收字段();
+            break;
+        case 收集::自由硬性变量: break;
+    }
+    栈.push_back({参数, 弹});
+    return true;
+}
+
+// The names the pattern introduces become active for the whole branch.
+inline bool 名称收集::记模式(棠符值 模式, uint64_t& 个数) {
+    名称收集 内(收集::模式匹配新变量);
+    bool 成 = 内.走(模式, [&](棠符值 名) {
+        std::string_view s(文本字节(名), 文本长度(名));
+        模式名.push_back(s);
+        活跃[s]++;
+        个数++;
+    });
+    if (!成) return 坏(内.坏值, 内.坏处);
+    return true;
+}
+
+template <typename 接收>
+bool 名称收集::走(棠符值 根, 接收 收) {
+    if (!访问(根, 收)) return false;
+    while (!栈.empty()) {
+        层& 顶 = 栈.back();
+        if (!是列单元(顶.余)) return 坏(顶.余, "列");
+        if (是空列(顶.余)) {
+            for (uint64_t i = 0; i < 顶.弹; i++) {
+                if (--活跃[模式名.back()] == 0) 活跃.erase(模式名.back());
+                模式名.pop_back();
+            }
+            栈.pop_back();
+            continue;
+        }
+        棠符值 子 = 列头(顶.余);
+        顶.余 = 列尾(顶.余);
+        if (!访问(子, 收)) return false;
+    }
+    return true;
+}
+
+namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作 {
+// The list of the names that the walk of the frame's argument finds, in order.
+跳转 交出名称列(棠符值* 帧, 收集 何);
+}

@@ -146,6 +146,7 @@ TEST(副作用检查, 打开绑定的计数) {
 }
 
 TEST(副作用检查, 深树与宽树) {
+    重启运行时();  // an empty heap for trees built in C++, where nothing collects
     int64_t n = 深树规模();
     棠符值 式 = 自("甲");
     for (int64_t i = 0; i < n; i++) {

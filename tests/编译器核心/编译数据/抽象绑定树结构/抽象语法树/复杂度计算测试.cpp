@@ -36,6 +36,7 @@ TEST(复杂度计算, 有上限的数) {
 }
 
 TEST(复杂度计算, 深树与宽树) {
+    重启运行时();  // an empty heap for trees built in C++, where nothing collects
     int64_t n = 深树规模();
     棠符值 式 = 自("甲");
     for (int64_t i = 0; i < n; i++) 式 = i % 2 ? 节(节点名称号::元组构造节点, {式}) : 绑(nullptr, 式);

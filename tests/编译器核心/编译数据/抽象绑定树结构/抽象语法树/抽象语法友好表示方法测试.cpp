@@ -109,6 +109,7 @@ TEST(抽象语法友好表示方法, 树组) {
 
 // Linear in the output: a million arguments spread over a million lines.
 TEST(抽象语法友好表示方法, 宽树) {
+    重启运行时();  // an empty heap for trees built in C++, where nothing collects
     int64_t n = 深树规模();
     棠符值 参数 = 空列;
     for (int64_t i = 0; i < n; i++) 参数 = 列缀(节(节点名称号::空缺), 参数);

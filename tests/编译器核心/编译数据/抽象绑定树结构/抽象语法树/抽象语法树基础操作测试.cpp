@@ -142,27 +142,6 @@ TEST(抽象语法树基础操作, 四十个槽的次序) {
     for (uint64_t i = 0; i < 40; i++) EXPECT_EQ(垃圾回收根[首 + i], 各槽[i]) << i;
 }
 
-// The operations later work fills raise their own names until then.
-TEST(抽象语法树基础操作, 尚未实现的槽) {
-    struct 例 {
-        棠符值* 槽;
-        const char* 名;
-    } 表[] = {
-        {&基础::读取模式匹配新变量, "读取模式匹配新变量"},
-        {&基础::读取式自由变量, "读取式自由变量"}, {&基础::自由变量在式出现, "自由变量在式出现"},
-        {&基础::自由变量不在式出现, "自由变量不在式出现"}, {&基础::自由变量在式出现次数, "自由变量在式出现次数"},
-        {&基础::读取文件引用依赖, "读取文件引用依赖"}, {&基础::读取函数引用依赖, "读取函数引用依赖"},
-        {&基础::式递归不解构抽象, "式递归不解构抽象"}, {&基础::自由变量在式顶层出现, "自由变量在式顶层出现"},
-        {&基础::表达式统一操作, "表达式统一操作"}, {&基础::表达式可选操作, "表达式可选操作"},
-    };
-    ASSERT_EQ(std::size(表), 11u);
-    for (const 例& e : 表) {
-        调用结果 r = 调用(*e.槽, {空值});
-        ASSERT_TRUE(r.有异常) << e.名;
-        EXPECT_EQ(文本(r.值), std::string("尚未实现：") + e.名);
-    }
-}
-
 namespace {
 
 // The node at the bottom of n 元组 nodes, and n binders over it.
@@ -600,4 +579,200 @@ TEST(抽象语法树基础操作, 深树的改名次序) {
     for (int64_t i = 0; i < n && 全对; i++, 开 = 绑定体(开)) 全对 = 文本(字段(绑定提示(开), 0)) == 号("甲", 基 + i);
     EXPECT_TRUE(全对);
     EXPECT_TRUE(结构相等(开, 自("甲")));
+}
+
+// ---- Free-variable and dependency queries -------------------------------------------------
+
+namespace {
+
+// A list of texts as "[a,b]", or the text raised.
+std::string 名列(棠符值 函数, std::initializer_list<棠符值> 参数) {
+    调用结果 r = 调用(函数, 参数);
+    if (r.有异常) return "!" + 文本(r.值);
+    std::string s = "[";
+    for (棠符值 l = r.值; !是空列(l); l = 列尾(l)) s += (s.size() > 1 ? "," : "") + 文本(列头(l));
+    return s + "]";
+}
+std::string 爻文(棠符值 函数, std::initializer_list<棠符值> 参数) {
+    调用结果 r = 调用(函数, 参数);
+    if (r.有异常) return "!" + 文本(r.值);
+    return 爻之(r.值) ? "阳" : "阴";
+}
+
+棠符值 模变(const char* 名, std::initializer_list<棠符值> 参数 = {}) { return 节(种(节点名称号::模式匹配新变量, 文(名)), 参数); }
+棠符值 分支(std::initializer_list<棠符值> 参数) { return 节(节点名称号::模式匹配分支, 参数); }
+棠符值 引(节点名称号 k, const char* 路径, std::initializer_list<棠符值> 参数 = {}) {
+    if (节点名称表[uint64_t(k)].字段数 == 1) return 节(种(k, 文(路径)), 参数);
+    return 节(种(k, 文(路径), 文("定义"), 整数值(0)), 参数);
+}
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 读取模式匹配新变量) {
+    EXPECT_EQ(名列(基础::读取模式匹配新变量, {元组({模变("a"), 模变("b")})}), "[a,b]");
+    // A pattern variable's own arguments are never searched; binders are walked as stored.
+    EXPECT_EQ(名列(基础::读取模式匹配新变量, {元组({模变("a", {模变("c")}), 绑(nullptr, 模变("d")), 自("x"), 变(1)})}),
+              "[a,d]");
+    EXPECT_EQ(名列(基础::读取模式匹配新变量, {自("x")}), "[]");
+}
+
+TEST(抽象语法树基础操作, 读取式自由变量) {
+    struct 例 {
+        const char* 说明;
+        std::function<棠符值()> 式;
+        const char* 变量;
+    } 表[] = {
+        {"the branch's pattern variable is not free in it",
+         [] { return 分支({模变("x"), 元组({自("x"), 自("y")})}); }, "[y]"},
+        {"three arguments make no branch", [] { return 分支({模变("x"), 元组({自("x"), 自("y")}), 自("x")}); }, "[x,y,x]"},
+        {"duplicates in tree order", [] { return 元组({自("b"), 绑(nullptr, 元组({自("a"), 变(1)})), 自("b")}); }, "[b,a,b]"},
+        {"a pattern's own free variables count",
+         [] { return 分支({元组({自("t"), 模变("x")}), 元组({自("x"), 自("t")})}); }, "[t,t]"},
+        {"nested branches remove their own names only",
+         [] { return 分支({模变("x"), 分支({模变("y"), 元组({自("x"), 自("y"), 自("z")})})}); }, "[z]"},
+        {"a name is removed only inside its branch",
+         [] { return 元组({分支({模变("x"), 自("x")}), 自("x")}); }, "[x]"},
+    };
+    for (const 例& e : 表) EXPECT_EQ(名列(基础::读取式自由变量, {e.式()}), e.变量) << e.说明;
+}
+
+TEST(抽象语法树基础操作, 自由变量的出现) {
+    棠符值& 支 = 根(分支({模变("x"), 元组({自("x"), 自("y"), 自("x")})}));
+    EXPECT_EQ(爻文(基础::自由变量在式出现, {文("x"), 支}), "阴");
+    EXPECT_EQ(爻文(基础::自由变量不在式出现, {文("x"), 支}), "阳");
+    EXPECT_EQ(爻文(基础::自由变量在式出现, {文("y"), 支}), "阳");
+    EXPECT_EQ(爻文(基础::自由变量不在式出现, {文("y"), 支}), "阴");
+    // The count has no rule for branches.
+    EXPECT_EQ(整数之(求值(基础::自由变量在式出现次数, {文("x"), 支})), 2);
+    EXPECT_EQ(整数之(求值(基础::自由变量在式出现次数, {文("z"), 支})), 0);
+    EXPECT_EQ(整数之(求值(基础::自由变量在式出现次数, {文("x"), 绑("x", 元组({自("x"), 变(1), 自("x")}))})), 2);
+}
+
+TEST(抽象语法树基础操作, 读取引用依赖) {
+    using 号 = 节点名称号;
+    EXPECT_EQ(名列(基础::读取文件引用依赖, {引(号::文件定义引用节点, "甲")}), "[甲]");
+    EXPECT_EQ(名列(基础::读取文件引用依赖, {引(号::文件定义引用节点, "甲", {引(号::文件引用节点, "乙")})}), "[乙]");
+    EXPECT_EQ(名列(基础::读取文件引用依赖, {引(号::文件定义存储节点, "丙", {引(号::文件定义内存引用节点, "丁")})}), "[丙,丁]");
+    EXPECT_EQ(名列(基础::读取文件引用依赖, {元组({引(号::文件引用节点, "甲"), 绑(nullptr, 引(号::文件引用节点, "甲"))})}),
+              "[甲,甲]");
+    EXPECT_EQ(名列(基础::读取函数引用依赖, {元组({自("f"), 引(号::文件引用节点, "甲")})}), "[]");
+    EXPECT_EQ(名列(基础::读取函数引用依赖, {元组({引(号::函数引用节点, "f"), 引(号::函数引用节点, "g", {引(号::函数引用节点, "h")})})}),
+              "[f,h]");
+}
+
+TEST(抽象语法树基础操作, 自由变量在式顶层出现) {
+    棠符值 拉 = 种(节点名称号::拉姆达抽象, 形(参数形式号::显式));
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {元组({节(拉, {绑("y", 自("x"))})}), 文("x")}), "阴");
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {节(种(节点名称号::拉姆达抽象带类型, 形(参数形式号::显式)), {自("x")}), 文("x")}),
+              "阴");
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {节(节点名称号::内联虑, {自("v"), 绑("y", 自("x"))}), 文("x")}), "阳");
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {绑("x", 变(1)), 文("x")}), "阴");
+    // A function node's arguments are not even looked at.
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {式节点值(拉, 整数值(0)), 文("x")}), "阴");
+}
+
+namespace {
+
+std::vector<std::string> 问过;
+
+// Asked about a free variable: 可有(1); about a 空缺 node: 可有(10); about anything else: 可无.
+棠符_叶(十一测, 1) {
+    棠符值 式 = 棠符_参数(0);
+    if (是表达式(式, 表达式号::自由变量)) {
+        问过.push_back(文本(自由变量名(式)));
+        棠符_返回(可有值(整数值(1)));
+    }
+    问过.push_back(std::to_string(构造号之(节点种类(式))));
+    if (是节点(式, 节点名称号::空缺)) 棠符_返回(可有值(整数值(10)));
+    棠符_返回(可无值);
+}
+// 100 + the sum of the results.
+棠符_叶(加百合, 2) {
+    int64_t 和 = 100;
+    for (棠符值 l = 棠符_参数(1); !是空列(l); l = 列尾(l)) 和 += 整数之(列头(l));
+    问过.push_back("合" + std::to_string(构造号之(棠符_参数(0))));
+    棠符_返回(整数值(和));
+}
+棠符_叶(总无, 1) { 棠符_返回(可无值); }
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 式递归不解构抽象) {
+    问过.clear();
+    棠符值 式 = 元组({自("a"), 绑(nullptr, 元组({变(1), 节(节点名称号::空缺, {自("b")})})), 变(5)});
+    EXPECT_EQ(整数之(求值(基础::式递归不解构抽象, {式, 新闭包(十一测_首段), 整数值(1000), 新闭包(加百合_首段)})), 2211);
+    // Binders and bound variables are never asked about; a 可有 ends the walk below it.
+    EXPECT_EQ(问过, (std::vector<std::string>{"37", "a", "37", "5", "合37", "合37"}));
+    问过.clear();
+    EXPECT_EQ(整数之(求值(基础::式递归不解构抽象, {节(节点名称号::空缺, {自("b")}), 新闭包(十一测_首段), 空值, 空值})), 10);
+    EXPECT_EQ(问过, (std::vector<std::string>{"5"}));
+    EXPECT_EQ(异常文本(基础::式递归不解构抽象, {自("x"), 新闭包(总无_首段), 空值, 空值}), "递归不解构抽象在自由变量获得了可无");
+}
+
+namespace {
+
+棠符_叶(同一, 1) { 棠符_返回(棠符_参数(0)); }
+// Replaces every 空缺 node and records each question.
+棠符_叶(替空缺, 1) {
+    棠符值 式 = 棠符_参数(0);
+    问过.push_back(是表达式(式, 表达式号::式节点) ? std::to_string(构造号之(节点种类(式)))
+                   : 是表达式(式, 表达式号::绑定)   ? "绑"
+                                                     : 文本(自由变量名(式)));
+    if (是节点(式, 节点名称号::空缺)) 棠符_返回(可有值(自("替")));
+    棠符_返回(可无值);
+}
+
+}  // namespace
+
+TEST(抽象语法树基础操作, 表达式统一操作) {
+    EXPECT_TRUE(结果为(基础::表达式统一操作, {新闭包(包一层_首段), 元组({自("a"), 变(3)})},
+                       [] { return 元组({元组({自("a")}), 元组({变(3)})}); }));
+    EXPECT_TRUE(结果为(基础::表达式统一操作, {新闭包(包一层_首段), 自("a")}, [] { return 自("a"); }));
+    EXPECT_EQ(异常文本(基础::表达式统一操作, {新闭包(同一_首段), 变(1)}), "不应出现绑定变量443");
+    // A binder comes back named: opened, the operation applied to its body, closed again.
+    int64_t 基 = 计数起点();
+    EXPECT_TRUE(结果为(基础::表达式统一操作, {新闭包(包一层_首段), 绑(nullptr, 变(1))},
+                       [&] { return 绑(号("绑", 基).c_str(), 元组({变(1)})); }));
+}
+
+TEST(抽象语法树基础操作, 表达式可选操作) {
+    int64_t 基 = 计数起点();
+    EXPECT_TRUE(结果为(基础::表达式可选操作, {新闭包(总无_首段), 元组({绑(nullptr, 绑("甲", 元组({变(1), 变(2)}))), 绑(nullptr, 自("x"))})},
+                       [&] {
+                           return 元组({绑(号("绑", 基).c_str(), 绑("甲", 元组({变(1), 变(2)}))),
+                                        绑(号("绑", 基 + 1).c_str(), 自("x"))});
+                       }));
+    EXPECT_EQ(计数起点(), 基 + 3);
+    // Asked top-down about every node until it answers, binders before and after opening.
+    问过.clear();
+    EXPECT_TRUE(结果为(基础::表达式可选操作, {新闭包(替空缺_首段), 元组({节(节点名称号::空缺, {自("a")}), 绑("y", 元组({变(1)}))})},
+                       [] { return 元组({自("替"), 绑("y", 元组({变(1)}))}); }));
+    EXPECT_EQ(问过, (std::vector<std::string>{"37", "5", "绑", "37", "y"}));
+    EXPECT_EQ(异常文本(基础::表达式可选操作, {新闭包(总无_首段), 元组({自("a"), 变(1)})}), "不应出现绑定变量443");
+}
+
+// A million arguments, and a hundred thousand levels of nodes with a binder now and then:
+// each opening walks the body below it, so binders nested deeply cost their depth each.
+TEST(抽象语法树基础操作, 查询的大树) {
+    重启运行时();  // an empty heap for trees built in C++, where nothing collects
+    int64_t n = 深树规模(), 深 = std::min<int64_t>(n, 100000);
+    棠符值 参数 = 空列;
+    for (int64_t i = 0; i < n; i++) 参数 = 列缀(i % 2 ? 自("x") : 引(节点名称号::文件引用节点, "p"), 参数);
+    棠符值& 宽 = 根(元组({}));
+    宽 = 式节点值(节点名称值(节点名称号::元组构造节点), 参数);
+    EXPECT_EQ(列长度(求值(基础::读取式自由变量, {宽})), uint64_t(n / 2));
+    EXPECT_EQ(列长度(求值(基础::读取文件引用依赖, {宽})), uint64_t(n - n / 2));
+    EXPECT_EQ(整数之(求值(基础::自由变量在式出现次数, {文("x"), 宽})), n / 2);
+    // Each reference is a node without arguments: merged to 100.
+    EXPECT_EQ(整数之(求值(基础::式递归不解构抽象, {宽, 新闭包(十一测_首段), 空值, 新闭包(加百合_首段)})),
+              100 + n / 2 + 100 * (n - n / 2));
+    问过.clear();
+    EXPECT_TRUE(结构相等(求值(基础::表达式可选操作, {新闭包(总无_首段), 宽}), 宽));
+    棠符值 式 = 分支({模变("x"), 自("x")});
+    for (int64_t i = 0; i < 深; i++) 式 = i % 1000 ? 元组({式, 自("y")}) : 绑(号("b", i).c_str(), 式);
+    棠符值& 深树 = 根(式);
+    EXPECT_EQ(列长度(求值(基础::读取式自由变量, {深树})), uint64_t(深 - (深 + 999) / 1000));
+    EXPECT_EQ(爻文(基础::自由变量在式顶层出现, {深树, 文("x")}), "阳");
+    EXPECT_TRUE(结构相等(求值(基础::表达式可选操作, {新闭包(总无_首段), 深树}), 深树));
+    问过.clear();
 }

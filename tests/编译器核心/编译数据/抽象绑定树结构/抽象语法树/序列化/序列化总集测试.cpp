@@ -374,6 +374,7 @@ int64_t 深树深度() { return std::min<int64_t>(深树规模(), 100000); }
 
 // Written, printed, parsed and read back, with no native recursion anywhere on the way.
 TEST(序列化总集, 大树往返) {
+    重启运行时();  // an empty heap for trees built in C++, where nothing collects
     for (bool 宽 : {true, false}) {
         棠符值& 原 = 根(宽 ? 宽树(宽树规模()) : 深树(深树深度()));
         棠符值& 纹值 = 根(求值(总集::抽象语法序列化, {原}));
