@@ -117,3 +117,59 @@ TEST(抽象语法友好表示方法, 宽树) {
     EXPECT_EQ(印.size(), 8 + uint64_t(n) * (9 + 8) + uint64_t(n - 1) * 10 + 2);
     EXPECT_TRUE(印.ends_with(";" + 行(4) + "「」[]\n]"));
 }
+
+namespace {
+
+棠符值 拉(参数形式号 k, 棠符值 参, int64_t 个数 = 0) { return 节(种(节点名称号::拉姆达抽象, 形(k, 个数)), {参}); }
+int64_t 计数起点() { return 标识::抽取序数() + 1; }
+std::string 号(int64_t n) { return "绑" + std::to_string(n); }
+
+}  // namespace
+
+TEST(抽象语法友好表示方法, 打开绑定的版式) {
+    using 号式 = 参数形式号;
+    struct 例 {
+        const char* 说明;
+        std::function<棠符值()> 式;
+        std::string 印;
+    } 表[] = {
+        {"merged form", [] { return 拉(号式::合并式, 绑("甲", 自("x"))); }, "λ甲." + 行(2) + "「 x 」"},
+        {"explicit form", [] { return 拉(号式::显式, 绑("甲", 变(1))); }, "λ甲." + 行(2) + "「 甲 」"},
+        {"implicit form", [] { return 拉(号式::隐式, 绑("甲", 变(1))); }, "λ甲（隐式）." + 行(2) + "「 甲 」"},
+        {"trailing form opens one binder",
+         [] { return 拉(号式::尾多参数形, 绑("甲", 绑("乙", 变(2))), 2); }, "λ甲（尾多参数,2）." + 行(2) + "乙.「 甲 」"},
+        {"several parameters", [] { return 拉(号式::多参数形, 绑("甲", 绑("乙", 节(节点名称号::元组构造节点, {变(1), 变(2)}))), 2); },
+         "λ甲.乙.（多参数,2）" + 行(2) + "元组[「 乙 」；「 甲 」]"},
+        {"continuation abstraction", [] { return 节(种(节点名称号::拉姆达抽象续延, 文("k")), {绑("甲", 变(1))}); },
+         "λₖ(k)甲." + 行(2) + "「 甲 」"},
+        {"continuation call", [] { return 节(节点名称号::续延调用节点, {绑("甲", 变(1))}); }, "\n续延调用  甲." + 行(2) + "「 甲 」"},
+        {"constructor branch", [] { return 节(种(节点名称号::唯一构造器模式匹配分支, 整数值(-3)), {绑("甲", 变(1))}); },
+         "\n有  ⌂(-3)  甲  则  " + 行(2) + "「 甲 」"},
+        {"variable branch", [] { return 节(节点名称号::变量模式匹配分支, {绑("甲", 变(1))}); }, "\n有  甲  则  " + 行(2) + "「 甲 」"},
+        {"local definition", [] { return 节(节点名称号::内联虑, {自("v"), 绑("甲", 变(1))}); }, "\n虑 甲  者  「 v 」  而 \n「 甲 」"},
+        // The body's own line break follows the one after "  而 ": a line of spaces between.
+        {"typed local definition", [] { return 节(节点名称号::内联虑带类型, {自("T"), 自("v"), 绑("甲", 变(1))}); },
+         "\n虑  甲  者  " + 行(4) + "「 v 」  而 " + 行(2) + 行(2) + "「 甲 」"},
+        {"a match of branches, nested forms indented",
+         [] {
+             return 节(节点名称号::模式匹配, {自("s"), 节(节点名称号::变量模式匹配分支, {绑("甲", 拉(号式::显式, 绑("乙", 变(2))))})});
+         },
+         "\n鉴  「 s 」  而  " + 行(2) + "有  甲  则  λ乙." + 行(6) + "「 甲 」"},
+    };
+    for (const 例& e : 表) EXPECT_EQ(友(e.式()), e.印) << e.说明;
+    EXPECT_EQ(友(拉(号式::合并式, 自("x"))), "!23不可解构非绑定式：「 x 」");
+    EXPECT_EQ(友(拉(号式::多参数形, 绑("甲", 自("x")), 2)), "!23不可解构非绑定式：「 x 」");
+}
+
+// Unnamed binders open under fresh names: the node's own binder first, then the pieces left
+// to right, so a second print shows other names.
+TEST(抽象语法友好表示方法, 打开的次序) {
+    auto 式 = [] {
+        return 节(节点名称号::内联虑, {拉(参数形式号::显式, 绑(nullptr, 变(1))), 绑(nullptr, 拉(参数形式号::显式, 绑(nullptr, 变(2))))});
+    };
+    for (int 次 = 0; 次 < 2; 次++) {
+        int64_t 基 = 计数起点();
+        EXPECT_EQ(友(式()), "\n虑 " + 号(基) + "  者  λ" + 号(基 + 1) + "." + 行(6) + "「 " + 号(基 + 1) + " 」  而 λ" + 号(基 + 2) +
+                               "." + 行(2) + "「 " + 号(基) + " 」");
+    }
+}
