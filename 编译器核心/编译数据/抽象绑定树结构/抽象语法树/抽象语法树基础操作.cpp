@@ -901,27 +901,28 @@ struct 同时规则 : 改写规则 {
 // to go, the results so far as a list builder of two slots).
 
 void 压帧(棠符值& 栈, 棠符值 式) { 栈 = 列缀(新元组(节点种类(式), 节点参数(式), 空列, 空值), 栈); }
-void 帧收(棠符值 栈, 棠符值 结果) {
+棠符值 帧种类(棠符值 栈) { return 元组项(列头(栈), 0); }
+棠符值 帧余(棠符值 栈) { return 元组项(列头(栈), 1); }
+棠符值 帧结果(棠符值 栈) { return 元组项(列头(栈), 2); }
+
+// What the loop does next: visit the expression at hand (访), hand on a result (交), or go on
+// with the frame just pushed (进).
+enum class 步 : int64_t { 访, 交, 进 };
+
+// After a result or a new frame: 访 with the next argument of the frame on top in 下个, 合
+// once all its arguments are done, 完 when no frame is left (the result is the walk's), 坏 at
+// an argument list of a wrong shape. A result goes to the frame on top first.
+enum class 续 { 访, 合, 完, 坏 };
+续 接续(棠符值 栈, bool 交, 棠符值 结果, 棠符值& 下个) {
+    if (是空列(栈)) return 续::完;
     棠符值* 槽 = 元组槽(列头(栈));
-    建列追加(槽[2], 槽[3], 结果);
-}
-// The next argument of the frame on top into 下个; false once none is left, or at a wrong
-// argument list (坏 then holds it).
-bool 帧下个(棠符值 栈, 棠符值& 下个, bool& 坏) {
-    棠符值* 槽 = 元组槽(列头(栈));
-    坏 = !是列单元(槽[1]);
-    if (坏 || 是空列(槽[1])) return false;
+    if (交) 建列追加(槽[2], 槽[3], 结果);
+    if (!是列单元(槽[1])) return 续::坏;
+    if (是空列(槽[1])) return 续::合;
     下个 = 列头(槽[1]);
     槽[1] = 列尾(槽[1]);
-    return true;
+    return 续::访;
 }
-棠符值 帧种类(棠符值 栈) { return 元组项(列头(栈), 0); }
-棠符值 帧结果(棠符值 栈) { return 元组项(列头(栈), 2); }
-棠符值 帧余(棠符值 栈) { return 元组项(列头(栈), 1); }
-
-// What the loop does next with the expression at hand (访), with a result (交), or with the
-// frame on top (进).
-enum class 步 : int64_t { 访, 交, 进 };
 
 // The test is asked about every node but a binder, which is looked through, and a loose
 // bound variable, which gives the default. Locals: the expression at hand, the frames, the
@@ -954,23 +955,17 @@ enum class 步 : int64_t { 访, 交, 进 };
             if (是表达式(棠符_局部(0), 表达式号::自由变量)) return 发生(帧, 棠符_文本("递归不解构抽象在自由变量获得了可无"));
             压帧(棠符_局部(1), 棠符_局部(0));
             棠符_局部(3) = 整数值(int64_t(步::进));
-            棠符_本帧回收检查();
-            continue;
-        }
-        if (整数之(棠符_局部(3)) == int64_t(步::交)) {
-            if (是空列(棠符_局部(1))) 棠符_返回(棠符_局部(2));
-            帧收(棠符_局部(1), 棠符_局部(2));
-            棠符_局部(3) = 整数值(int64_t(步::进));
-            棠符_本帧回收检查();
             continue;
         }
         {
-            bool 坏;
-            if (帧下个(棠符_局部(1), 棠符_局部(0), 坏)) {
+            续 c = 接续(棠符_局部(1), 整数之(棠符_局部(3)) == int64_t(步::交), 棠符_局部(2), 棠符_局部(0));
+            if (c == 续::完) 棠符_返回(棠符_局部(2));
+            if (c == 续::坏) return 棠符_模式匹配失败(帧, 帧余(棠符_局部(1)), "列");
+            棠符_本帧回收检查();
+            if (c == 续::访) {
                 棠符_局部(3) = 整数值(int64_t(步::访));
                 continue;
             }
-            if (坏) return 棠符_模式匹配失败(帧, 帧余(棠符_局部(1)), "列");
         }
         // Every argument done: the merge of the kind and the results, the first first.
         棠符_调用(棠符_局部(2), 棠符_参数(3), 帧种类(棠符_局部(1)));
@@ -1026,7 +1021,6 @@ enum class 步 : int64_t { 访, 交, 进 };
                     case uint64_t(表达式号::式节点):
                         压帧(棠符_局部(1), 棠符_局部(0));
                         棠符_局部(3) = 整数值(int64_t(步::进));
-                        棠符_本帧回收检查();
                         continue;
                     case uint64_t(表达式号::绑定): break;
                     case uint64_t(表达式号::绑定变量): return 发生(帧, 棠符_文本("不应出现绑定变量443"));
@@ -1042,20 +1036,15 @@ enum class 步 : int64_t { 访, 交, 进 };
             棠符_调用(棠符_局部(2), 棠符_局部(2), 棠符_局部(4));
             continue;
         }
-        if (整数之(棠符_局部(3)) == int64_t(步::交)) {
-            if (是空列(棠符_局部(1))) 棠符_返回(棠符_局部(2));
-            帧收(棠符_局部(1), 棠符_局部(2));
-            棠符_局部(3) = 整数值(int64_t(步::进));
-            棠符_本帧回收检查();
-            continue;
-        }
         {
-            bool 坏;
-            if (帧下个(棠符_局部(1), 棠符_局部(0), 坏)) {
+            续 c = 接续(棠符_局部(1), 整数之(棠符_局部(3)) == int64_t(步::交), 棠符_局部(2), 棠符_局部(0));
+            if (c == 续::完) 棠符_返回(棠符_局部(2));
+            if (c == 续::坏) return 棠符_模式匹配失败(帧, 帧余(棠符_局部(1)), "列");
+            棠符_本帧回收检查();
+            if (c == 续::访) {
                 棠符_局部(3) = 整数值(int64_t(步::访));
                 continue;
             }
-            if (坏) return 棠符_模式匹配失败(帧, 帧余(棠符_局部(1)), "列");
         }
         棠符_局部(2) = 式节点值(帧种类(棠符_局部(1)), 帧结果(棠符_局部(1)));
         棠符_局部(1) = 列尾(棠符_局部(1));

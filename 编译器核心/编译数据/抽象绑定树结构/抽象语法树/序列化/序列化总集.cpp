@@ -18,32 +18,83 @@ namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树:
 
 namespace {
 
-// ---- Writing ------------------------------------------------------------------------------
+// ---- The walk -----------------------------------------------------------------------------
 
-// A node or binder whose parts are being written: its kind's or hint's form, the arguments
-// still to go, and where its parts' forms start on the result stack.
-struct 写层 {
-    棠符值 式;
+// A node or binder whose parts are under way: for a node the arguments still to go, for a
+// binder its body; what was read or written of the node or binder itself (its kind, its
+// hint); where its parts' results start on the result stack.
+struct 层 {
+    bool 是节点;
     棠符值 余;
-    棠符值 形式;
+    棠符值 体;
+    棠符值 己;
     uint64_t 起;
 };
 
-class 树写者 {
+// Both directions walk the same way: a layer takes its children first to last, then leaves
+// its own result in place of theirs. The direction visits a value (a leaf's result, or a new
+// layer) and finishes a layer; 坏列 reports an argument list of a wrong shape.
+template <typename 向, typename 失败类>
+class 后序走 {
+  protected:
+    std::vector<层> 栈;
+    std::vector<棠符值> 结果;
+
+    bool 走(棠符值 根, 棠符值& 出, 失败类& 失败) {
+        向& 此 = static_cast<向&>(*this);
+        if (!此.访问(根, 失败)) return false;
+        while (!栈.empty()) {
+            层& 顶 = 栈.back();
+            棠符值 子;
+            bool 有子 = false;
+            if (顶.是节点) {
+                if (!是列单元(顶.余)) return 此.坏列(顶.余, 失败);
+                if (!是空列(顶.余)) {
+                    子 = 列头(顶.余);
+                    顶.余 = 列尾(顶.余);
+                    有子 = true;
+                }
+            } else if (结果.size() == 顶.起) {
+                子 = 顶.体;
+                有子 = true;
+            }
+            if (有子) {
+                if (!此.访问(子, 失败)) return false;
+                continue;
+            }
+            层 完 = 顶;
+            栈.pop_back();
+            此.完成(完);
+        }
+        出 = 结果.back();
+        结果.clear();
+        return true;
+    }
+    // The results of a finished node's arguments as a list, popped off the result stack.
+    棠符值 取参数(两遍建造& 建, const 层& 层) {
+        棠符值 参数 = 空列;
+        for (uint64_t i = 结果.size(); i-- > 层.起;) 参数 = 建.缀(结果[i], 参数);
+        return 参数;
+    }
+};
+
+// ---- Writing ------------------------------------------------------------------------------
+
+class 树写者 : public 后序走<树写者, 写出失败> {
   public:
     explicit 树写者(两遍建造& 建) : 建(建) {}
-    bool 写(棠符值 式, 棠符值& 出, 写出失败& 失败);
+    bool 写(棠符值 式, 棠符值& 出, 写出失败& 失败) { return 走(式, 出, 失败); }
 
   private:
+    friend class 后序走<树写者, 写出失败>;
     两遍建造& 建;
-    std::vector<写层> 栈;
-    std::vector<棠符值> 结果;
     // ("类型", "式节点") and ("类型", "绑定"), made once and shared by every object.
     棠符值 类型成员[2];
     bool 已有类型成员[2] = {};
 
     bool 访问(棠符值 式, 写出失败& 失败);
-    void 完成(const 写层& 层);
+    void 完成(const 层& 层);
+    bool 坏列(棠符值 余, 写出失败& 失败) { return 失败.设(余, "列"); }
     棠符值 类型(bool 是节点);
 };
 
@@ -61,13 +112,13 @@ bool 树写者::访问(棠符值 式, 写出失败& 失败) {
         case uint64_t(表达式号::式节点): {
             棠符值 形式;
             if (!写节点名称(建, 节点种类(式), 形式, 失败)) return false;
-            栈.push_back({式, 节点参数(式), 形式, 结果.size()});
+            栈.push_back({true, 节点参数(式), 空值, 形式, 结果.size()});
             return true;
         }
         case uint64_t(表达式号::绑定): {
             棠符值 形式;
             if (!写可能字符串(建, 绑定提示(式), 形式, 失败)) return false;
-            栈.push_back({式, 空值, 形式, 结果.size()});
+            栈.push_back({false, 空值, 绑定体(式), 形式, 结果.size()});
             return true;
         }
         case uint64_t(表达式号::绑定变量):
@@ -82,49 +133,13 @@ bool 树写者::访问(棠符值 式, 写出失败& 失败) {
     }
 }
 
-void 树写者::完成(const 写层& 层) {
-    bool 是节点 = 是表达式(层.式, 表达式号::式节点);
+void 树写者::完成(const 层& 层) {
     棠符值 成员;
-    if (是节点) {
-        棠符值 参数 = 空列;
-        for (uint64_t i = 结果.size(); i-- > 层.起;) 参数 = 建.缀(结果[i], 参数);
-        成员 = 建.成员(静态键("参数"), 建.包(庚纹数组号, 参数));
-    } else {
-        成员 = 建.成员(静态键("绑定体"), 结果.back());
-    }
+    if (层.是节点) 成员 = 建.成员(静态键("参数"), 建.包(庚纹数组号, 取参数(建, 层)));
+    else 成员 = 建.成员(静态键("绑定体"), 结果.back());
     结果.resize(层.起);
-    棠符值 形式成员 = 建.成员(静态键(是节点 ? "节点名称" : "可能名"), 层.形式);
-    结果.push_back(建.对象({类型(是节点), 形式成员, 成员}));
-}
-
-bool 树写者::写(棠符值 根, 棠符值& 出, 写出失败& 失败) {
-    if (!访问(根, 失败)) return false;
-    while (!栈.empty()) {
-        写层& 顶 = 栈.back();
-        棠符值 子;
-        if (是表达式(顶.式, 表达式号::式节点)) {
-            if (!是列单元(顶.余)) return 失败.设(顶.余, "列");
-            if (是空列(顶.余)) {
-                写层 完 = 顶;
-                栈.pop_back();
-                完成(完);
-                continue;
-            }
-            子 = 列头(顶.余);
-            顶.余 = 列尾(顶.余);
-        } else if (结果.size() == 顶.起) {
-            子 = 绑定体(顶.式);
-        } else {
-            写层 完 = 顶;
-            栈.pop_back();
-            完成(完);
-            continue;
-        }
-        if (!访问(子, 失败)) return false;
-    }
-    出 = 结果.back();
-    结果.clear();
-    return true;
+    棠符值 形式成员 = 建.成员(静态键(层.是节点 ? "节点名称" : "可能名"), 层.己);
+    结果.push_back(建.对象({类型(层.是节点), 形式成员, 成员}));
 }
 
 bool 写表达式(两遍建造& 建, 棠符值 式, 棠符值& 出, 写出失败& 失败) { return 树写者(建).写(式, 出, 失败); }
@@ -160,26 +175,18 @@ bool 写树组(两遍建造& 建, 棠符值 组, 棠符值& 出, 写出失败& �
 
 constexpr char 无法解析[] = "无法解析庚纹(718)：";
 
-struct 读层 {
-    bool 是节点;
-    棠符值 余;    // the argument forms still to read
-    棠符值 已读;  // the kind or the hint
-    棠符值 体;    // a binder's body form
-    uint64_t 起;
-};
-
-class 树读者 {
+class 树读者 : public 后序走<树读者, 读入失败> {
   public:
     explicit 树读者(两遍建造& 建) : 建(建) {}
-    bool 读(棠符值 v, 棠符值& 出, 读入失败& 失败);
+    bool 读(棠符值 v, 棠符值& 出, 读入失败& 失败) { return 走(v, 出, 失败); }
 
   private:
+    friend class 后序走<树读者, 读入失败>;
     两遍建造& 建;
-    std::vector<读层> 栈;
-    std::vector<棠符值> 结果;
 
     bool 访问(棠符值 v, 读入失败& 失败);
-    void 完成(const 读层& 层);
+    void 完成(const 层& 层);
+    bool 坏列(棠符值 余, 读入失败& 失败) { return 失败.设(无法解析, 余); }
 };
 
 // Every test of this level runs before anything below it is read.
@@ -194,60 +201,29 @@ bool 树读者::访问(棠符值 v, 读入失败& 失败) {
     if (成员符合(字段(v, 0), {{"类型", 庚纹字符串号}, {"可能名"}, {"绑定体"}}, 值们) && 是庚纹串(值们[0], "绑定")) {
         棠符值 提示;
         if (!读可能字符串(建, 值们[1], 提示, 失败)) return false;
-        栈.push_back({false, 空值, 提示, 值们[2], 结果.size()});
+        栈.push_back({false, 空值, 值们[2], 提示, 结果.size()});
         return true;
     }
     if (成员符合(字段(v, 0), {{"类型", 庚纹字符串号}, {"节点名称"}, {"参数", 庚纹数组号}}, 值们) &&
         是庚纹串(值们[0], "式节点")) {
         棠符值 种类值;
         if (!读节点名称(建, 值们[1], 种类值, 失败)) return false;
-        栈.push_back({true, 字段(值们[2], 0), 种类值, 空值, 结果.size()});
+        栈.push_back({true, 字段(值们[2], 0), 空值, 种类值, 结果.size()});
         return true;
     }
     return 失败.设(无法解析, v);
 }
 
-void 树读者::完成(const 读层& 层) {
+void 树读者::完成(const 层& 层) {
     棠符值 式;
     if (层.是节点) {
-        棠符值 参数 = 空列;
-        for (uint64_t i = 结果.size(); i-- > 层.起;) 参数 = 建.缀(结果[i], 参数);
-        式 = 建.建(2, [&] { return 式节点值(层.已读, 参数); });
+        棠符值 参数 = 取参数(建, 层);
+        式 = 建.建(2, [&] { return 式节点值(层.己, 参数); });
     } else {
-        式 = 建.建(2, [&] { return 绑定值(层.已读, 结果.back()); });
+        式 = 建.建(2, [&] { return 绑定值(层.己, 结果.back()); });
     }
     结果.resize(层.起);
     结果.push_back(式);
-}
-
-bool 树读者::读(棠符值 根, 棠符值& 出, 读入失败& 失败) {
-    if (!访问(根, 失败)) return false;
-    while (!栈.empty()) {
-        读层& 顶 = 栈.back();
-        棠符值 子;
-        if (顶.是节点) {
-            if (!是列单元(顶.余)) return 失败.设(无法解析, 顶.余);
-            if (是空列(顶.余)) {
-                读层 完 = 顶;
-                栈.pop_back();
-                完成(完);
-                continue;
-            }
-            子 = 列头(顶.余);
-            顶.余 = 列尾(顶.余);
-        } else if (结果.size() == 顶.起) {
-            子 = 顶.体;
-        } else {
-            读层 完 = 顶;
-            栈.pop_back();
-            完成(完);
-            continue;
-        }
-        if (!访问(子, 失败)) return false;
-    }
-    出 = 结果.back();
-    结果.clear();
-    return true;
 }
 
 bool 读表达式(两遍建造& 建, 棠符值 v, 棠符值& 出, 读入失败& 失败) { return 树读者(建).读(v, 出, 失败); }
