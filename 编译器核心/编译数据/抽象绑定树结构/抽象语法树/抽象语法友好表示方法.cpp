@@ -8,6 +8,7 @@
 // every printer call runs in that order too, the node's own binder first.
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法友好表示方法.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "标准库/数据结构/多态列.h"
@@ -136,8 +137,8 @@ struct 前参 {
     return {c.值 < 紧凑上限 ? 版式::一行 : 版式::展开};
 }
 
-// Pushes the pieces of a rendering task; 打开 is the opened binder's (name, body) where the
-// layout opens one. A value of a wrong shape gives the failure instead.
+// Pushes the pieces of a rendering task that is not one line; 打开 is the opened binder's
+// (name, body) where the layout opens one. A value of a wrong shape gives the failure instead.
 std::optional<跳转> 排版(棠符值* 帧, 棠符值& 栈, 棠符值 任务值, 棠符值 打开) {
     bool 换 = 爻之(项(任务值, 1));
     int64_t i = 整数之(项(任务值, 2));
@@ -151,10 +152,6 @@ std::optional<跳转> 排版(棠符值* 帧, 棠符值& 栈, 棠符值 任务值
     if (v.匹配式) return 棠符_模式匹配失败(帧, v.坏值, v.匹配式);
     棠符值 先 = 换 ? 行(i) : 棠符_文本("");
     auto 身 = [&] { return 渲染(true, 加(i, 缩进), 体); };
-    if (v.式 == 版式::一行) {
-        压入(栈, {先, 值任务(示, 式)});
-        return std::nullopt;
-    }
     棠符值 k = 节点种类(式);
     前参 a = 取前参(节点参数(式));
     switch (v.式) {
@@ -222,7 +219,10 @@ void 展开列(棠符值& 栈, 棠符值 任务值) {
     int64_t 类 = 整数之(项(任务值, 1));
     int64_t i = 整数之(项(任务值, 2));
     bool 首 = 爻之(项(任务值, 4));
-    栈 = 列缀(新元组(整数值(列), 整数值(类), 整数值(i), 列尾(余), 零描述爻值(false)), 栈);
+    // The task is the walk's own: it goes back on the stack with the rest of its list.
+    元组槽(任务值)[3] = 列尾(余);
+    元组槽(任务值)[4] = 零描述爻值(false);
+    栈 = 列缀(任务值, 栈);
     棠符值 元素 = 列头(余);
     if (类 == 分支) {
         压入(栈, {渲染(true, i, 元素)});
@@ -244,35 +244,48 @@ bool 组项可写(棠符值 任务值) {
     return 是(元素, 种类::元组) && 计数之(元素) == 3 && 是文本(元组项(元素, 0));
 }
 
-// ---- Joining ------------------------------------------------------------------------------
+// ---- The text -----------------------------------------------------------------------------
+//
+// The print so far is a heap text used as a buffer, its length being its room, and the count
+// of bytes used: a piece that does not fit moves the print to a text twice as large, so the
+// heap holds at most twice the output besides the stack of pieces to come.
 
 constexpr uint64_t 拼接上限 = 4294967295u;
 
 uint64_t 行长(int64_t 层) { return 1 + 2 * uint64_t(层 > 0 ? 层 : 0); }
 
-// The written pieces as one text: a join past the text limit stops the run as a join does.
-棠符值 合成(棠符值* 帧, uint64_t 存活槽数, 棠符值& 片们) {
-    uint64_t 总长 = 0;
-    for (棠符值 l = 片们; !是空列(l) && 总长 <= 拼接上限; l = 列尾(l)) {
-        棠符值 片 = 列头(l);
-        总长 += 是(片, 种类::整数) ? std::min(行长(整数之(片)), 拼接上限 + 1) : 文本长度(片);
+// A join past the text limit stops the run as a join does.
+void 写入(棠符值* 帧, uint64_t 存活槽数, 棠符值& 缓冲, 棠符值& 已用, const 棠符值& 片) {
+    uint64_t 用 = uint64_t(整数之(已用));
+    uint64_t n = 是(片, 种类::整数) ? 行长(整数之(片)) : 文本长度(片);
+    if (n == 0) return;
+    if (n > 拼接上限 - 用) 报错并中止("字符串拼接结果超过运行时长度上限");
+    if (用 + n > 最大字节串长度) 字节串长度超限();
+    uint64_t 容 = 是文本(缓冲) ? 文本长度(缓冲) : 0;
+    if (用 + n > 容) {
+        uint64_t 新容 = std::min<uint64_t>(最大字节串长度, std::max<uint64_t>({2 * 容, 用 + n, 256}));
+        棠符_预留空间(帧, 存活槽数, 文本块槽数(新容));
+        棠符值 新 = 预留堆字节串(新容);
+        if (用) std::memcpy(文本字节(新), 文本字节(缓冲), 用);
+        缓冲 = 新;
     }
-    if (总长 > 拼接上限) 报错并中止("字符串拼接结果超过运行时长度上限");
-    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
-    棠符值 结果 = 预留拼接文本(总长);
-    char* 写处 = 文本字节(结果);
-    for (棠符值 l = 片们; !是空列(l); l = 列尾(l)) {
-        棠符值 片 = 列头(l);
-        if (是(片, 种类::整数)) {
-            uint64_t n = 行长(整数之(片));
-            *写处 = '\n';
-            std::memset(写处 + 1, ' ', n - 1);
-            写处 += n;
-        } else {
-            std::memcpy(写处, 文本字节(片), 文本长度(片));
-            写处 += 文本长度(片);
-        }
+    char* 写处 = 文本字节(缓冲) + 用;
+    if (是(片, 种类::整数)) {
+        *写处 = '\n';
+        std::memset(写处 + 1, ' ', n - 1);
+    } else {
+        std::memcpy(写处, 文本字节(片), n);
     }
+    已用 = 整数值(int64_t(用 + n));
+}
+
+// The print as a text of its own length.
+棠符值 成文(棠符值* 帧, uint64_t 存活槽数, 棠符值& 缓冲, 棠符值& 已用) {
+    uint64_t 用 = uint64_t(整数之(已用));
+    if (是文本(缓冲) && 文本长度(缓冲) == 用) return 缓冲;
+    棠符_预留空间(帧, 存活槽数, 文本块槽数(用));
+    棠符值 结果 = 预留堆字节串(用);
+    if (用) std::memcpy(文本字节(结果), 文本字节(缓冲), 用);
     return 结果;
 }
 
@@ -287,11 +300,11 @@ uint64_t 行长(int64_t 层) { return 1 + 2 * uint64_t(层 > 0 ? 层 : 0); }
     }
 }
 
-// Locals: the stack, the written pieces (a list builder, 2), the task at hand, a call's
-// result.
+// Locals: the stack, the print so far (a buffer and its bytes used), the task at hand, a
+// call's result.
 棠符_函数(运行, 1, 5)
     棠符_局部(0) = 列缀(棠符_参数(0), 空列);
-    建列开始(棠符_局部(1), 棠符_局部(2));
+    棠符_局部(2) = 整数值(0);
     while (!是空列(棠符_局部(0))) {
         棠符_局部(3) = 列头(棠符_局部(0));
         棠符_局部(0) = 列尾(棠符_局部(0));
@@ -300,7 +313,7 @@ uint64_t 行长(int64_t 层) { return 1 + 2 * uint64_t(层 > 0 ? 层 : 0); }
             棠符值 t = 棠符_局部(3);
             if (!是(t, 种类::元组)) {
                 if (!是(t, 种类::整数) && !是文本(t)) return 棠符_模式匹配失败(帧, t, "字符串");
-                建列追加(棠符_局部(1), 棠符_局部(2), t);
+                写入(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
                 continue;
             }
             if (类之(t) == 列) {
@@ -319,11 +332,18 @@ uint64_t 行长(int64_t 层) { return 1 + 2 * uint64_t(层 > 0 ? 层 : 0); }
             }
             if (类之(t) == 渲) {
                 版 v = 分类(项(t, 3));
-                if (!v.开吗) {
+                if (v.匹配式) return 棠符_模式匹配失败(帧, v.坏值, v.匹配式);
+                if (v.式 == 版式::一行) {
+                    // LEAD, then the one-line notation: the task becomes the print of its expression.
+                    if (爻之(项(t, 1))) 写入(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(2), 整数值(整数之(项(t, 2))));
+                    元组槽(棠符_局部(3))[0] = 整数值(示);
+                    元组槽(棠符_局部(3))[1] = 项(棠符_局部(3), 3);
+                } else if (!v.开吗) {
                     if (auto 失败 = 排版(帧, 棠符_局部(0), t, 空值)) return *失败;
                     continue;
+                } else {
+                    棠符_局部(4) = v.开;
                 }
-                棠符_局部(4) = v.开;
             }
         }
         if (类之(棠符_局部(3)) == 渲 || 类之(棠符_局部(3)) == 链) {
@@ -338,10 +358,9 @@ uint64_t 行长(int64_t 层) { return 1 + 2 * uint64_t(层 > 0 ? 层 : 0); }
             continue;
         }
         棠符_调用(棠符_局部(4), 印者(棠符_局部(3)), 项(棠符_局部(3), 1));
-        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(4));
+        写入(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(2), 棠符_局部(4));
     }
-    棠符_局部(1) = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列);
-    棠符_返回(合成(帧, 本帧槽数, 棠符_局部(1)));
+    棠符_返回(成文(帧, 本帧槽数, 棠符_局部(1), 棠符_局部(2)));
 棠符_结束
 
 // ---- Definitions --------------------------------------------------------------------------

@@ -47,6 +47,11 @@ TEST(抽象语法友好表示方法, 换行与缩进长度) {
     EXPECT_EQ(整数之(友好::缩进长度), 2);
     // Grown two spaces at a time, the text reaches exactly one byte past the limit.
     期望一行致命停止([] { 调用(友好::换行, {整数值(INT64_MAX)}); }, "字节串长度超过运行时上限");
+    // A print past the text limit stops the run as a join does, before its buffer is made.
+    期望一行致命停止([] { 调用(友好::抽象语法友好表示, {爻值(true), 整数值(INT32_MAX), 自("甲")}); },
+                     "字节串长度超过运行时上限");
+    期望一行致命停止([] { 调用(友好::抽象语法友好表示, {爻值(true), 整数值(int64_t(INT32_MAX) + 1), 自("甲")}); },
+                     "字符串拼接结果超过运行时长度上限");
 }
 
 TEST(抽象语法友好表示方法, 变量与一行的节点) {
