@@ -115,7 +115,8 @@ TEST(抽象语法友好表示方法, 树组) {
 // Linear in the output: a million arguments spread over a million lines.
 TEST(抽象语法友好表示方法, 宽树) {
     重启运行时();  // an empty heap for trees built in C++, where nothing collects
-    int64_t n = 深树规模();
+    // Under stress every piece collects: a smaller tree there.
+    int64_t n = 压力测试中() ? 300 : 深树规模();
     棠符值 参数 = 空列;
     for (int64_t i = 0; i < n; i++) 参数 = 列缀(节(节点名称号::空缺), 参数);
     std::string 印 = 友(式节点值(节点名称值(节点名称号::元组构造节点), 参数));

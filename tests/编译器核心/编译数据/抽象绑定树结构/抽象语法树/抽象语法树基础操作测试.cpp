@@ -755,7 +755,8 @@ TEST(抽象语法树基础操作, 表达式可选操作) {
 // each opening walks the body below it, so binders nested deeply cost their depth each.
 TEST(抽象语法树基础操作, 查询的大树) {
     重启运行时();  // an empty heap for trees built in C++, where nothing collects
-    int64_t n = 深树规模(), 深 = std::min<int64_t>(n, 100000);
+    // Under stress every node of the walks that call collects: smaller trees there.
+    int64_t n = 压力测试中() ? 300 : 深树规模(), 深 = std::min<int64_t>(n, 100000);
     棠符值 参数 = 空列;
     for (int64_t i = 0; i < n; i++) 参数 = 列缀(i % 2 ? 自("x") : 引(节点名称号::文件引用节点, "p"), 参数);
     棠符值& 宽 = 根(元组({}));

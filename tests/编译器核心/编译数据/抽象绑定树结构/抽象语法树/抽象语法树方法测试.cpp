@@ -384,7 +384,8 @@ TEST(抽象语法树方法, 表达式收集元素) {
 // A hundred thousand levels, a binder now and then, and a million arguments.
 TEST(抽象语法树方法, 大树) {
     重启运行时();  // an empty heap for trees built in C++, where nothing collects
-    int64_t n = 深树规模(), 深 = std::min<int64_t>(n, 100000);
+    // Under stress every node of the walks that call collects: smaller trees there.
+    int64_t n = 压力测试中() ? 300 : 深树规模(), 深 = std::min<int64_t>(n, 100000);
     棠符值 式 = 节(种(节点名称号::模式匹配新变量, 文("底")));
     for (int64_t i = 0; i < 深; i++) 式 = i % 1000 ? 元组({式, 自("y")}) : 绑(号("b", i).c_str(), 式);
     棠符值& 深树 = 根(式);

@@ -345,8 +345,9 @@ namespace {
     return 式节点值(节点名称值(节点名称号::函数调用), 参数);
 }
 
-int64_t 宽树规模() { return 深树规模(); }
-int64_t 深树深度() { return std::min<int64_t>(深树规模(), 100000); }
+// Under stress every step of the JSON reader collects: smaller trees there.
+int64_t 宽树规模() { return 压力测试中() ? 200 : 深树规模(); }
+int64_t 深树深度() { return 压力测试中() ? 200 : std::min<int64_t>(深树规模(), 100000); }
 
 }  // namespace
 
