@@ -8,6 +8,8 @@
 #include "编译器核心/编译数据/语义标记信息.h"
 
 #include <charconv>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -155,87 +157,295 @@ template <uint64_t i>
 
 // ---- Scanners -------------------------------------------------------------------------------
 //
-// Each starts just after a construct's opening and ends just after its closing, or raises
-// when the text ends first.
+// Each starts just after a construct's opening and ends just after its closing, or fails when
+// the text ends first. They are written once over any cursor with the walker's interface: the
+// list cursor of the definitions and the byte cursor of the alignment walk.
 
-enum class 扫果 { 成, 未闭, 坏 };
+enum class 扫果 { 成, 坏, 注释未闭, 转义未闭, 字符串未闭, 标识符未闭 };
 
-扫果 跳过转义(走者& g) {
+const char* 未闭消息(扫果 r) {
+    switch (r) {
+        case 扫果::注释未闭: return "未关闭的源码注释";
+        case 扫果::转义未闭: return "未关闭的字符串转义序列";
+        case 扫果::字符串未闭: return "未关闭的字符串";
+        case 扫果::标识符未闭: return "未关闭的标识符";
+        default: return "";
+    }
+}
+
+// The opening is tested before the closing, so in 「：」 the "：" opens.
+template <class 游标>
+扫果 跳过注释(游标& g, int64_t 深) {
+    while (!g.完()) {
+        if (g.以("「", "：")) {
+            if (!g.进(2)) return 扫果::坏;
+            深 = int64_t(uint64_t(深) + 1);
+        } else if (g.以("：", "」")) {
+            if (!g.进(2)) return 扫果::坏;
+            if (深 == 1) return 扫果::成;
+            深 = int64_t(uint64_t(深) - 1);
+        } else if (!g.进()) {
+            return 扫果::坏;
+        }
+    }
+    return 扫果::注释未闭;
+}
+
+// Escapes do not nest: an opening inside one is ordinary text.
+template <class 游标>
+扫果 跳过转义(游标& g) {
     while (!g.完()) {
         if (g.以("：", "」")) return g.进(2) ? 扫果::成 : 扫果::坏;
         if (!g.进()) return 扫果::坏;
     }
-    return 扫果::未闭;
+    return 扫果::转义未闭;
 }
 
-跳转 扫描结束(棠符值* 帧, const 走者& g, 扫果 r, const char* 未闭) {
+// A "』" inside an escape does not end the string.
+template <class 游标>
+扫果 跳过字符串(游标& g) {
+    while (!g.完()) {
+        if (g.以("』")) return g.进() ? 扫果::成 : 扫果::坏;
+        if (g.以("「", "：")) {
+            if (!g.进(2)) return 扫果::坏;
+            if (扫果 e = 跳过转义(g); e != 扫果::成) return e;
+            continue;
+        }
+        if (!g.进()) return 扫果::坏;
+    }
+    return 扫果::字符串未闭;
+}
+
+// No escapes and no nesting: the first "」" ends an identifier.
+template <class 游标>
+扫果 跳过标识符(游标& g) {
+    while (!g.完()) {
+        if (g.以("」")) return g.进() ? 扫果::成 : 扫果::坏;
+        if (!g.进()) return 扫果::坏;
+    }
+    return 扫果::标识符未闭;
+}
+
+跳转 扫描结束(棠符值* 帧, const 走者& g, 扫果 r) {
     if (r == 扫果::坏) return 坏游标(帧, g);
-    if (r == 扫果::未闭) return 事故(帧, 静态文本值(未闭, std::char_traits<char>::length(未闭)));
+    if (r != 扫果::成) return 事故(帧, 静态文本值(未闭消息(r), std::char_traits<char>::length(未闭消息(r))));
     return 返回(帧, g.值());
 }
 
-// The opening is tested before the closing, so in 「：」 the "：" opens.
 棠符_叶(语义跳过注释, 2) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
     if (!是(棠符_参数(1), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(1), "整数");
-    扫果 r = 扫果::未闭;
-    for (int64_t 深 = 整数之(棠符_参数(1)); !g.完();) {
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 坏游标(帧, g);
-            深 = int64_t(uint64_t(深) + 1);
-        } else if (g.以("：", "」")) {
-            if (!g.进(2)) return 坏游标(帧, g);
-            if (深 == 1) {
-                r = 扫果::成;
-                break;
-            }
-            深 = int64_t(uint64_t(深) - 1);
-        } else if (!g.进()) {
-            return 坏游标(帧, g);
-        }
-    }
-    return 扫描结束(帧, g, r, "未关闭的源码注释");
+    return 扫描结束(帧, g, 跳过注释(g, 整数之(棠符_参数(1))));
 }
 
 棠符_叶(语义跳过字符串转义, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过转义(g), "未关闭的字符串转义序列");
+    return 扫描结束(帧, g, 跳过转义(g));
 }
 
-// A "』" inside an escape does not end the string, nor does an escape's raise change.
 棠符_叶(语义跳过字符串, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    扫果 r = 扫果::未闭;
-    while (!g.完()) {
-        if (g.以("』")) {
-            r = g.进() ? 扫果::成 : 扫果::坏;
-            break;
-        }
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 坏游标(帧, g);
-            if (扫果 e = 跳过转义(g); e != 扫果::成) return 扫描结束(帧, g, e, "未关闭的字符串转义序列");
-            continue;
-        }
-        if (!g.进()) return 坏游标(帧, g);
-    }
-    return 扫描结束(帧, g, r, "未关闭的字符串");
+    return 扫描结束(帧, g, 跳过字符串(g));
 }
 
 棠符_叶(语义跳过标识符, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    扫果 r = 扫果::未闭;
-    while (!g.完()) {
-        if (g.以("」")) {
-            r = g.进() ? 扫果::成 : 扫果::坏;
-            break;
-        }
-        if (!g.进()) return 坏游标(帧, g);
+    return 扫描结束(帧, g, 跳过标识符(g));
+}
+
+// ---- Locating tags --------------------------------------------------------------------------
+//
+// The walk reads the source's bytes in place, cutting characters where the runtime's split
+// cuts them, so the text is never made into a list of characters; offsets, lines and columns
+// count characters as the list cursor counts them. Across a safe point only integers are
+// held: the text is read again from its slot.
+
+struct 源码处 {
+    uint64_t 字节 = 0;
+    int64_t 偏移 = 0, 行 = 0, 列 = 0;
+};
+
+// A cursor over a text's bytes, with the list cursor's interface (its moves never fail).
+class 字节走者 {
+  public:
+    字节走者(棠符值 文本, 源码处 起) : p(无符号字节(文本)), n(文本长度(文本)), 当前(起), 尾(字尾(起.字节)) {}
+    const 源码处& 处() const { return 当前; }
+    bool 完() const { return 当前.字节 >= n; }
+    std::string_view 字() const { return 段(当前.字节, 尾); }
+    bool 以(std::string_view 甲) const { return !完() && 字() == 甲; }
+    bool 以(std::string_view 甲, std::string_view 乙) const { return 以(甲) && 尾 < n && 段(尾, 字尾(尾)) == 乙; }
+    bool 进() {
+        if (完()) return true;
+        bool 换行 = 字() == "\n";
+        当前.字节 = 尾;
+        尾 = 字尾(尾);
+        当前.偏移++;
+        当前.行 += 换行;
+        当前.列 = 换行 ? 0 : 当前.列 + 1;
+        return true;
     }
-    return 扫描结束(帧, g, r, "未关闭的标识符");
+    bool 进(int 个数) {
+        while (个数-- > 0) 进();
+        return true;
+    }
+    // Whether the characters of the pieces, joined, begin the remaining ones; if so the cursor
+    // passes them. Equal bytes are cut alike, so only the last character's end needs a test.
+    bool 越过(std::initializer_list<std::string_view> 段们) {
+        uint64_t i = 当前.字节;
+        for (std::string_view s : 段们) {
+            if (n - i < s.size() || std::memcmp(p + i, s.data(), s.size()) != 0) return false;
+            i += s.size();
+        }
+        if (i > 当前.字节 && i < n && 是续字节(p[i])) return false;
+        while (当前.字节 < i) 进();
+        return true;
+    }
+
+  private:
+    const unsigned char* p;
+    uint64_t n;
+    源码处 当前;
+    uint64_t 尾;  // the end of the current character
+
+    uint64_t 字尾(uint64_t 起) const { return 起 < n ? 字符结尾(p, n, 起) : n; }
+    std::string_view 段(uint64_t 起, uint64_t 止) const { return {reinterpret_cast<const char*>(p) + 起, 止 - 起}; }
+};
+
+bool 是空白字(std::string_view 字) { return 字 == " " || 字 == "\n" || 字 == "\t"; }
+
+bool 是草稿(棠符值 v) {
+    return 是(v, 种类::构造器) && 构造号之(v) == 构造语义标记草稿号 && 字段数之(v) == 2 && 语义标记种类号之(字段(v, 0)) &&
+           是文本(字段(v, 1));
+}
+
+// What the walk meets next: the end, a tag to add, or a failure.
+struct 定位步 {
+    enum { 终, 加标记, 稿未尽, 未对齐, 未闭, 形坏 } 类;
+    uint64_t 种类号 = 0;
+    源码处 起, 止;
+    bool 用稿 = false;  // the tag places the first unplaced tag
+    扫果 扫 = 扫果::成;
+    棠符值 坏处 = 空值;
+};
+
+// From 起, with the unplaced tags 余稿 not yet placed: passes blanks and the characters that
+// nothing tags, and stops at the next tag or where the walk fails. A comment and a "。" are
+// tagged by themselves; an unplaced tag is placed only where the walk stands.
+定位步 下一步(棠符值 文本, 源码处 起, 棠符值 余稿) {
+    字节走者 g(文本, 起);
+    for (;;) {
+        定位步 步;
+        步.类 = 定位步::加标记;
+        步.起 = g.处();
+        if (!是列单元(余稿)) {
+            步.类 = 定位步::形坏;
+            步.坏处 = 余稿;
+            return 步;
+        }
+        if (g.完()) {
+            步.类 = 是空列(余稿) ? 定位步::终 : 定位步::稿未尽;
+            return 步;
+        }
+        if (g.以("「", "：")) {
+            g.进(2);
+            步.种类号 = uint64_t(语义标记种类号::注释标记);
+            步.扫 = 跳过注释(g, 1);
+        } else if (g.以("。")) {
+            g.进();
+            步.种类号 = uint64_t(语义标记种类号::结构终止符标记);
+        } else if (是空白字(g.字()) || 是空列(余稿)) {
+            g.进();
+            continue;
+        } else {
+            棠符值 稿 = 列头(余稿);
+            if (!是草稿(稿)) {
+                步.类 = 定位步::形坏;
+                步.坏处 = 稿;
+                return 步;
+            }
+            步.用稿 = true;
+            步.种类号 = 语义标记种类号之(字段(稿, 0));
+            std::string_view 文字 = 视图(字段(稿, 1));
+            bool 对齐;
+            if (步.种类号 == uint64_t(语义标记种类号::字符串标记)) {
+                对齐 = g.越过({"『"});
+                if (对齐) 步.扫 = 跳过字符串(g);
+            } else if (步.种类号 == uint64_t(语义标记种类号::绑定标识符标记) ||
+                       步.种类号 == uint64_t(语义标记种类号::引用标识符标记)) {
+                对齐 = g.越过({"「"});
+                if (对齐) 步.扫 = 跳过标识符(g);
+            } else {
+                对齐 = g.越过({文字}) || g.越过({"「", 文字, "」"});
+            }
+            if (!对齐) 步.类 = 定位步::未对齐;
+        }
+        if (步.扫 != 扫果::成) 步.类 = 定位步::未闭;
+        步.止 = g.处();
+        return 步;
+    }
+}
+
+// "语义标记未对齐源码：" + the text + "，位置 " + line + ":" + column, the text read by 文字 after
+// the room request.
+template <typename 取文字>
+棠符值 未对齐消息(棠符值* 帧, uint64_t 存活槽数, 取文字 文字, int64_t 行, int64_t 列) {
+    std::string 行文 = std::to_string(行), 列文 = std::to_string(列);
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({"语义标记未对齐源码：", 文字(), "，位置 ", 行文, ":", 列文}); });
+}
+
+棠符_叶(以状态范围构造语义标记, 3) {
+    走者 起, 止;
+    if (!起.读(棠符_参数(1))) return 坏游标(帧, 起);
+    if (!止.读(棠符_参数(2))) return 坏游标(帧, 止);
+    棠符值 甲 = 棠符_参数(1), 乙 = 棠符_参数(2);
+    棠符_返回(构造值(构造语义标记号, 棠符_参数(0), 元组项(甲, 1), 元组项(乙, 1), 元组项(甲, 2), 元组项(甲, 3), 元组项(乙, 2),
+                     元组项(乙, 3)));
+}
+
+棠符_叶(语义空白, 1) {
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
+    棠符_返回(是空白字(视图(棠符_参数(0))) ? 阳 : 阴);
+}
+
+棠符_叶(语义标记未对齐信息, 2) {
+    走者 g;
+    if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
+    if (!是文本(棠符_参数(1))) return 棠符_模式匹配失败(帧, 棠符_参数(1), "字符串");
+    int64_t 行 = 整数之(元组项(棠符_参数(0), 2)), 列 = 整数之(元组项(棠符_参数(0), 3));
+    棠符_返回(未对齐消息(帧, 首局部槽, [&] { return 视图(棠符_参数(1)); }, 行, 列));
+}
+
+// One pass over the text; the tags are built front to back, a safe point after each.
+棠符_叶(定位语义标记, 2) {
+    棠符_叶局部(3);  // the unplaced tags not yet placed; the tags so far (first and last cell)
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
+    棠符_局部(0) = 棠符_参数(1);
+    建列开始(棠符_局部(1), 棠符_局部(2));
+    for (源码处 处;;) {
+        定位步 步 = 下一步(棠符_参数(0), 处, 棠符_局部(0));
+        switch (步.类) {
+            case 定位步::终: 棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
+            case 定位步::稿未尽: return 事故(帧, 棠符_文本("源码结束时仍有未定位的语义标记"));
+            case 定位步::未闭: return 事故(帧, 静态文本值(未闭消息(步.扫), std::char_traits<char>::length(未闭消息(步.扫))));
+            case 定位步::形坏: return 棠符_模式匹配失败(帧, 步.坏处, "语义标记草稿");
+            case 定位步::未对齐: {
+                bool 字符串 = 步.种类号 == uint64_t(语义标记种类号::字符串标记);
+                auto 文字 = [&]() -> std::string_view { return 字符串 ? "字符串" : 视图(字段(列头(棠符_局部(0)), 1)); };
+                return 事故(帧, 未对齐消息(帧, 本帧槽数, 文字, 步.起.行, 步.起.列));
+            }
+            case 定位步::加标记: break;
+        }
+        建列追加(棠符_局部(1), 棠符_局部(2),
+                 构造值(构造语义标记号, 语义标记种类值(语义标记种类号(步.种类号)), 整数值(步.起.偏移), 整数值(步.止.偏移),
+                        整数值(步.起.行), 整数值(步.起.列), 整数值(步.止.行), 整数值(步.止.列)));
+        if (步.用稿) 棠符_局部(0) = 列尾(棠符_局部(0));
+        处 = 步.止;
+        棠符_本帧回收检查();
+    }
 }
 
 // ---- Kinds and tags -------------------------------------------------------------------------
@@ -462,10 +672,10 @@ bool 写标记文件(std::string& 出, 棠符值 路径, 棠符值 标记们, �
     棠符_登记函数(语义跳过字符串转义);
     棠符_登记函数(语义跳过字符串);
     棠符_登记函数(语义跳过标识符);
-    登记定义(以状态范围构造语义标记, 异常::尚未实现的定义(棠符_文本("以状态范围构造语义标记")));
-    登记定义(语义空白, 异常::尚未实现的定义(棠符_文本("语义空白")));
-    登记定义(语义标记未对齐信息, 异常::尚未实现的定义(棠符_文本("语义标记未对齐信息")));
-    登记定义(定位语义标记, 异常::尚未实现的定义(棠符_文本("定位语义标记")));
+    棠符_登记函数(以状态范围构造语义标记);
+    棠符_登记函数(语义空白);
+    棠符_登记函数(语义标记未对齐信息);
+    棠符_登记函数(定位语义标记);
     棠符_登记函数(语义标记种类文字);
     棠符_登记函数(文字转语义标记种类);
     棠符_登记函数(语义标记转庚纹);
