@@ -63,13 +63,6 @@ std::optional<跳转> 查列(棠符值* 帧, 棠符值 列) {
 // of its own and matches no digit) gathers the integer value and the ASCII digits of both
 // parts; the fraction is folded afterwards from the gathered digits.
 
-struct 读法 {
-    bool 是数 = false;
-    bool 有点 = false;
-    uint64_t 整数 = 0;
-    std::string_view 整数位, 小数位;  // ASCII digits, in 数位暂存
-};
-
 // Kept between readings, so that a reading allocates nothing but its result.
 std::string& 数位暂存() {
     static std::string 暂存;
@@ -77,8 +70,15 @@ std::string& 数位暂存() {
     return 暂存;
 }
 
-读法 读(std::string_view 文本) {
-    读法 r;
+double 小数部分(std::string_view 位) {
+    double 累 = 0.0;
+    for (uint64_t i = 位.size(); i-- > 0;) 累 = 小数步(累, 位[i] - '0');
+    return 累;
+}
+
+数字读法 读(std::string_view 文本) {
+    数字读法 r;
+    uint64_t 整数 = 0;
     std::string& 位 = 数位暂存();
     uint64_t 整数位数 = 0;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(文本.data());
@@ -94,33 +94,28 @@ std::string& 数位暂存() {
         }
         int v = 数字值(字);
         if (v < 0) return {};
-        if (!r.有点) r.整数 = 整数步(r.整数, v);
+        if (!r.有点) 整数 = 整数步(整数, v);
         位.push_back(char('0' + v));
     }
     if (!r.有点) 整数位数 = 位.size();
     r.整数位 = std::string_view(位).substr(0, 整数位数);
     r.小数位 = std::string_view(位).substr(整数位数);
+    r.整数 = int64_t(整数);
+    if (r.有点) r.小数 = double(r.整数) + 小数部分(r.小数位);
     r.是数 = !文本.empty();
     return r;
 }
 
-double 小数部分(std::string_view 位) {
-    double 累 = 0.0;
-    for (uint64_t i = 位.size(); i-- > 0;) 累 = 小数步(累, 位[i] - '0');
-    return 累;
-}
-
 // 可有(整数解析(n)), or 可有(小数解析(x, (integer digits, fraction digits))): five slots and
 // the two texts.
-棠符值 读法值(棠符值* 帧, uint64_t 存活槽数, const 读法& r) {
+棠符值 读法值(棠符值* 帧, uint64_t 存活槽数, const 数字读法& r) {
     if (!r.有点) {
         棠符_预留空间(帧, 存活槽数, 2);
-        return 可有值(构造值(uint64_t(单字解析结果号::整数解析), 整数值(int64_t(r.整数))));
+        return 可有值(构造值(uint64_t(单字解析结果号::整数解析), 整数值(r.整数)));
     }
-    double 值 = double(int64_t(r.整数)) + 小数部分(r.小数位);
     棠符_预留空间(帧, 存活槽数, 5 + 文本块槽数(r.整数位.size()) + 文本块槽数(r.小数位.size()));
     棠符值 位对 = 新元组(新堆字节串(r.整数位.data(), r.整数位.size()), 新堆字节串(r.小数位.data(), r.小数位.size()));
-    return 可有值(构造值(uint64_t(单字解析结果号::小数解析), 小数值(值), 位对));
+    return 可有值(构造值(uint64_t(单字解析结果号::小数解析), 小数值(r.小数), 位对));
 }
 
 // ---- Definitions --------------------------------------------------------------------------
@@ -182,8 +177,10 @@ constexpr const char* ASCII数字 = "0123456789";
 
 }  // namespace
 
+数字读法 读数字(std::string_view 文本) { return 读(文本); }
+
 棠符值 尝试解析数字(棠符值* 帧, uint64_t 存活槽数, 棠符值& 文本) {
-    读法 r = 读(视图(文本));
+    数字读法 r = 读(视图(文本));
     if (!r.是数) return 可无值;
     return 读法值(帧, 存活槽数, r);
 }
