@@ -28,11 +28,14 @@ inline 棠符值 原处理器;  // a root: the handler that a stop leaves replac
     std::longjmp(停止点, 1);
 }
 
+// QZ_TEST_GC_STRESS=1 makes every collector check collect, on the tests' small heap.
 inline void 启动() {
     static bool 已启动 = false;
     if (已启动) return;
     已启动 = true;
-    重启运行时(设置_兆(64));
+    const char* 压力 = std::getenv("QZ_TEST_GC_STRESS");
+    棠符_回收压力模式 = 压力 && std::strcmp(压力, "1") == 0;
+    重启运行时(压力测试中() ? 测试默认设置() : 设置_兆(64));
     登记定义(原处理器, 当前异常处理器);
     棠符_致命停止钩子 = &停回;
 }

@@ -15,3 +15,5 @@ int 提交模式(const std::vector<std::string>& 参数);
 int 回显服务模式(const std::vector<std::string>& 参数);
 // 表达式解析.cpp: 解析, the statement on standard input.
 int 解析模式(const std::vector<std::string>& 参数);
+// 前端.cpp: 标记 FILE.
+int 标记模式(const std::vector<std::string>& 参数);

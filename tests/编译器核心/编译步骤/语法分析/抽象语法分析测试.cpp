@@ -284,7 +284,8 @@ TEST(标识符字面量, 定义列与深树) {
     EXPECT_TRUE(结果为(分析::解析文件定义列标识符字面量, {l}, [] {
         return 列({项("甲", 不透明({占位(), 内建(内建常量号::内建爻阴)})), 新元组(文("乙"), 爻值(false), 自("乙"))});
     }));
-    // A right-nested chain as deep as the tests build trees.
+    // A right-nested chain as deep as the tests build trees, built in room made for it.
+    棠符_预留空间(棠符栈开始, 0, uint64_t(深树规模()) * 6);
     棠符值& 链 = 根(自("1"));
     for (int64_t i = 0; i < 深树规模(); i++) 链 = 节(节点名称号::函数调用, {自("甲"), 链});
     棠符值 结果 = 求值(分析::解析标识符字面量, {链});
