@@ -2,6 +2,8 @@
 // expression parser writes its two at start-up; its own tests check them).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译步骤/语法分析/函数合集.h"
 #include "运行时支持库/原生/引用.h"
@@ -9,7 +11,19 @@
 
 namespace 合集 = 编译器核心::编译步骤::语法分析::函数合集;
 
+namespace {
+
+// The runtime started up to this module: the later modules write the cells.
+void 启动至函数合集() {
+    uint64_t n = 0;
+    while (std::strcmp(棠符_模块表[n].名称, "编译器核心/编译步骤/语法分析/函数合集") != 0) n++;
+    重启运行时(测试默认设置(), n + 1);
+}
+
+}  // namespace
+
 TEST(函数合集, 占位函数) {
+    启动至函数合集();
     struct {
         棠符值* 引用;
         int 参数数;
@@ -32,4 +46,5 @@ TEST(函数合集, 占位函数) {
     }
     EXPECT_EQ(合集::解表达式类型.描述, 0u);
     EXPECT_EQ(合集::编译全局主模块类型.描述, 0u);
+    重启运行时();
 }
