@@ -390,12 +390,14 @@ TEST(编译单元, 定义与标记) {
         标记们 += std::to_string(语义标记种类号之(草稿种类(列头(l)))) + ":" + 文本(草稿文字(列头(l))) + " ";
     }
     EXPECT_EQ(标记们, "9:甲 1:者 10:12 1:也 9:乙 1:乃 2:化 9:整数 2:而 9:整数 1:也 9:乙 1:者 3:会 8:x 3:而 9:乙 4:于 9:x 1:也 9:丙 ");
-    // The late-binding cell gives the same definitions.
+    // The late-binding cell gives the same definitions (a file without anonymous names, which
+    // each call draws anew).
+    棠符值& 命名的 = 根(词元("「甲」者「12」也。「乙」乃化「整数」而「整数」也。「乙」者会「x」而「乙」于「x」也。"));
     棠符值 入口 = 棠符_读取引用(编译器核心::编译步骤::语法分析::函数合集::抽象语法解析编译单元引用);
-    棠符值& 经由引用 = 根(求值(入口, {文(当前文件), 元素们}));
-    棠符值& 直接 = 根(求值(分析::抽象语法解析编译单元, {文(当前文件), 元素们}));
+    棠符值& 经由引用 = 根(求值(入口, {文(当前文件), 命名的}));
+    棠符值& 直接 = 根(求值(分析::抽象语法解析编译单元, {文(当前文件), 命名的}));
     EXPECT_TRUE(结构相等(经由引用, 直接));
-    EXPECT_EQ(印(元组项(列头(直接), 2)), 印(元组项(列头(元组项(结果, 0)), 2)));
+    EXPECT_TRUE(结构相等(直接, 列({列头(元组项(结果, 0)), 列头(列尾(元组项(结果, 0)))})));
 }
 
 // Of several faults the first in the order of work: parsing every statement, then converting
