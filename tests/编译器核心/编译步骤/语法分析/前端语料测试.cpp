@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "拓展库/顺序标识符/顺序标识符.h"
+#include "标准库/数据结构/多态列.h"
+#include "编译器核心/编译数据/语义标记信息.h"
+#include "运行时支持库/原生/文本.h"
 #include "前端支持.h"
 #include "测试支持.h"
 
@@ -107,4 +111,49 @@ TEST(前端语料, 探针的标记模式) {
     EXPECT_EQ(r.退出码, 2);
     r = 运行可执行文件(QZ_PROBE_PATH, {"标记", 语料目录 + "/没有这个文件。棠"});
     EXPECT_EQ(r.退出码, 2);
+}
+
+namespace {
+
+// What the front end gives on a text: the raised text, or the tags checked against the source
+// (ordered, inside it) and counted.
+std::string 查前端(const std::string& 源) {
+    前端结果 r = 单文件前端(源, "甲。棠");
+    if (!r.成) return "!" + r.文本;
+    棠符值 对 = 求值(编译器核心::编译数据::语义标记信息::语义标记信息自JSON, {新文本(r.文本)});
+    int64_t 前止 = 0, 个数 = 0;
+    int64_t 字数 = int64_t(字符个数(reinterpret_cast<const unsigned char*>(源.data()), 源.size()));
+    for (棠符值 l = 元组项(对, 1); !是空列(l); l = 列尾(l), 个数++) {
+        int64_t 起 = 整数之(字段(列头(l), 1)), 止 = 整数之(字段(列头(l), 2));
+        if (起 < 前止 || 止 < 起 || 止 > 字数) return "tag out of place";
+        前止 = 止;
+    }
+    return std::to_string(个数);
+}
+
+}  // namespace
+
+TEST(单文件前端, 长语句与坏输入) {
+    // A statement of 5,000 elements (fewer under forced collection): a definition of a tuple.
+    const int 项数 = 压力测试中() ? 50 : 2500;
+    std::string 长 = "「甲」者「a」";
+    for (int i = 1; i < 项数; i++) 长 += "与「a」";
+    EXPECT_EQ(查前端(长 + "也。"), std::to_string(2 + 2 * 项数 + 1));
+    // As many unmatched brackets: no reading ends, and none failed on the way.
+    std::string 括号们, 印出;
+    for (int i = 0; i < 2 * 项数; i++) 括号们 += "（", 印出 += i ? "；『（』ᶜ[]" : "『（』ᶜ[]";
+    EXPECT_EQ(查前端(括号们), "!无法解析，可能的理解：\n\n输入是：[" + 印出 + "]");
+    // Generated texts of marks, keywords, blanks and stray bytes: each gives its tags or a
+    // message, never a crash.
+    const std::string 片段[] = {"「", "」", "『", "』", "：", "「：", "：」", "。", "（", "）", "者", "即", "也",
+                                "乃", "立", "会", "而", "于", "与", "之", "书", "寻", "授", "以", "【", "】",
+                                "，", "「甲」", "『乙』", " ", "\n", "\r", "　", "\xff", "\x80", std::string("\0", 1)};
+    std::mt19937 随机(16);
+    const int 轮数 = 压力测试中() ? 20 : 300;
+    for (int 轮 = 0; 轮 < 轮数; 轮++) {
+        std::string s;
+        for (int i = 0, n = int(随机() % 24); i < n; i++) s += 片段[随机() % std::size(片段)];
+        std::string 结果 = 查前端(s);
+        EXPECT_NE(结果, "tag out of place") << s;
+    }
 }
