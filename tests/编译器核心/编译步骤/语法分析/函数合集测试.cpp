@@ -1,5 +1,4 @@
-// The late-bound entries: each cell holds its placeholder until its module writes it (the
-// expression parser writes its two at start-up; its own tests check them).
+// The late-bound entries: each cell holds its placeholder until its module writes it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,6 +28,8 @@ TEST(函数合集, 占位函数) {
         int 参数数;
         const char* 消息;
     } 表[] = {
+        {&合集::解表达式引用, 1, "尚未设置具体值"},
+        {&合集::解表达式默认操作符引用, 2, "尚未设置具体值"},
         {&合集::抽象语法解析编译单元引用, 2, "尚未设置具体值"},
         {&合集::编译全局主模块引用, 1, "尚未设置具体值41"},
     };
