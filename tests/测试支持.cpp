@@ -213,6 +213,10 @@ std::string 文本(棠符值 v) { return std::string(文本字节(v), 文本长�
     return 收集子进程(pid, 出, 错);
 }
 
+void 去掉堆提示(子进程结果& r) {
+    if (压力测试中() && r.标准错误.rfind("棠符初始堆已设为", 0) == 0) r.标准错误.erase(0, r.标准错误.find('\n') + 1);
+}
+
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 环境,
                    const std::string& 标准输入) {
     return 运行可执行文件(QZ_BROWSER_PATH, 参数, 环境, 标准输入);

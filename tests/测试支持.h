@@ -48,6 +48,9 @@ struct 子进程结果 {
 // Runs the program at the path with the arguments and extra environment variables.
 子进程结果 运行可执行文件(const std::string& 程序, const std::vector<std::string>& 参数,
                          const std::map<std::string, std::string>& 环境 = {}, const std::string& 标准输入 = "");
+// Under stress a child on the tests' small heap says so first on standard error: drops that
+// line, which is no output of the child's work.
+void 去掉堆提示(子进程结果& r);
 // The same for the program itself.
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 环境 = {},
                    const std::string& 标准输入 = "");

@@ -460,7 +460,7 @@ TEST_F(超文本传输协议请求, 隔离网络中的名字解析失败) {
 // dropped.
 子进程结果 探针(const std::vector<std::string>& 参数) {
     子进程结果 r = 运行可执行文件(QZ_PROBE_PATH, 参数);
-    if (压力测试中() && r.标准错误.rfind("棠符初始堆已设为", 0) == 0) r.标准错误.erase(0, r.标准错误.find('\n') + 1);
+    去掉堆提示(r);
     return r;
 }
 

@@ -94,16 +94,22 @@ TEST(前端语料, 逐个对照) {
     EXPECT_EQ(std::count(输出.begin(), 输出.end(), '\n'), 标记文件数);
 }
 
+子进程结果 标记探针(const std::vector<std::string>& 参数) {
+    子进程结果 r = 运行可执行文件(QZ_PROBE_PATH, 参数);
+    去掉堆提示(r);
+    return r;
+}
+
 TEST(前端语料, 探针的标记模式) {
     const std::string 定义 = "tests/fixtures/前端/定义。棠";
-    子进程结果 r = 运行可执行文件(QZ_PROBE_PATH, {"标记", QZ_SOURCE_DIR "/" + 定义});
+    子进程结果 r = 标记探针({"标记", QZ_SOURCE_DIR "/" + 定义});
     EXPECT_EQ(r.退出码, 0) << r.标准错误;
     EXPECT_EQ(r.标准错误, "");
     // The tag file of the path as given, on one line.
     std::string 期望 = 读出(语料目录 + "/定义。棠.json");
     期望.replace(期望.find("\"定义。棠\""), std::string("\"定义。棠\"").size(), "\"" QZ_SOURCE_DIR "/" + 定义 + "\"");
     EXPECT_EQ(r.标准输出, 期望 + "\n");
-    r = 运行可执行文件(QZ_PROBE_PATH, {"标记", 语料目录 + "/导入。棠"});
+    r = 标记探针({"标记", 语料目录 + "/导入。棠"});
     EXPECT_EQ(r.退出码, 1);
     EXPECT_EQ(r.标准输出, "");
     EXPECT_EQ(r.标准错误, "缺少包上下文，请使用 qz棠构 构建 包名\n");
