@@ -8,6 +8,7 @@
 
 #include "前端支持.h"
 #include "测试支持.h"
+#include "生成源码.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ namespace {
 // comments between statements, and anonymous calls, about 250 bytes a statement.
 std::string 生成源码(uint64_t 字节数, uint64_t& 语句数) {
     std::mt19937 随机(2026);
-    const std::string 字 = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳";
-    auto 一串 = [&](uint64_t 长) {
-        std::string s;
-        for (uint64_t i = 0; i < 长; i++) s += 字.substr(3 * (随机() % 16), 3);
-        return s;
-    };
+    auto 一串 = [&](uint64_t 长) { return 随机字串(随机, 长); };
     std::string s;
     语句数 = 0;
     for (uint64_t i = 0; s.size() < 字节数; i++) {

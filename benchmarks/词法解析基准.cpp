@@ -7,6 +7,7 @@
 
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "测试支持.h"
+#include "生成源码.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ namespace 词法 = 编译器核心::编译步骤::语法分析::词法解析;
 
 std::string 生成源码(uint64_t 字节数) {
     std::mt19937 随机(2024);
-    const std::string 字 = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳";
-    auto 一串 = [&](uint64_t 长) {
-        std::string s;
-        for (uint64_t i = 0; i < 长; i++) s += 字.substr(3 * (随机() % 16), 3);
-        return s;
-    };
+    auto 一串 = [&](uint64_t 长) { return 随机字串(随机, 长); };
     std::string s;
     while (s.size() < 字节数) {
         s += "「" + 一串(2 + 随机() % 6) + "」者会「甲」而";
