@@ -1,6 +1,587 @@
-// 源码树浏览器/入口: not built yet; its initialiser only returns.
+// 源码树浏览器/入口: the program's run. The top-level expression reads the current folder and
+// the command line and builds the static site: the tree walk tags every source file (falling
+// back to escaped plain text for a file the front end refuses), then the page, the copied
+// resources and the marker file are written.
+//
+// Every growing text is joined once: the walk gathers tree pieces and articles in lists and
+// joins them at the end, an article is one join of its pieces, the colouring writes into one
+// buffer in one pass over the source.
 #include "源码树浏览器/入口.h"
 
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "拓展库/网页客户端/文档组件.h"
+#include "拓展库/网页客户端/核心.h"
+#include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/字符串术.h"
+#include "标准库/操作系统/命令行参数.h"
+#include "标准库/操作系统/文件系统.h"
+#include "标准库/操作系统/路径.h"
+#include "标准库/语言核心/异常.h"
+#include "标准库/输入输出/笔.h"
+#include "编译器核心/编译数据/语义标记信息.h"
+#include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
+#include "编译器核心/编译步骤/语法分析/词法解析.h"
+#include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/文件.h"
+#include "运行时支持库/原生/文本.h"
+
 namespace 源码树浏览器::入口 {
-跳转 计算函数(棠符值* 帧) { return 返回(帧, 空值); }
+
+棠符值 语义标记样式, 按语义标记着色, 构建棠符源码高亮, 语言名称, 数新行, 源码行数, 构建行号, 默认文件吗, 构建文件文档,
+    站点片段, 源码后缀们, 结尾属于, 可阅读文件, 忽略目录, 合并站点片段, 构建源码列表, 节点列一, 节点列三, 节点列四,
+    属性列一, 属性列二, 编制网页, 默认输出目录, 构建静态站以资源, 构建静态站;
+
+namespace {
+
+namespace 异常 = 标准库::语言核心::异常;
+namespace 文件系统 = 标准库::操作系统::文件系统;
+namespace 路径 = 标准库::操作系统::路径;
+namespace 笔 = 标准库::输入输出::笔;
+namespace 网页 = 拓展库::网页客户端::核心;
+namespace 文档 = 拓展库::网页客户端::文档组件;
+namespace 标记 = 编译器核心::编译数据::语义标记信息;
+
+constexpr std::string_view 语言 = "tangfu";  // escaping leaves it as it is
+
+std::string 转义(棠符值 文本) {
+    std::string 出;
+    追加转义网页文字(出, 文本字节(文本), 文本长度(文本));
+    return 出;
 }
+
+// ---- Colouring ------------------------------------------------------------------------------
+
+// Classes by tag kind, in constructor order.
+constexpr std::string_view 样式表[] = {
+    "tok-structure",        "tok-type",       "tok-control", "tok-operator",          "tok-builtin-type",
+    "tok-builtin-function", "tok-builtin-constant", "tok-binder",  "tok-identifier", "tok-number",
+    "tok-string",           "tok-comment",    "tok-structure-terminator",
+};
+static_assert(std::size(样式表) == 语义标记种类数);
+
+棠符_叶(语义标记样式, 1) {
+    uint64_t k = 语义标记种类号之(棠符_参数(0));
+    if (k == 0) return 棠符_模式匹配失败(帧, 棠符_参数(0), "语义标记种类");
+    棠符_返回(静态文本值(样式表[k - 1].data(), 样式表[k - 1].size()));
+}
+
+// Character offsets to byte offsets in one forward pass. Only an end before its start sends
+// a later position behind the cursor, which then starts again from the text's start.
+struct 字符游标 {
+    const unsigned char* 字节;
+    uint64_t 长度;
+    int64_t 字 = 0;
+    uint64_t 节 = 0;
+
+    // The byte offset of character k; 无此字符 outside 0 … the character count.
+    uint64_t 到(int64_t k) {
+        if (k < 0) return 无此字符;
+        if (k < 字) 字 = 0, 节 = 0;
+        for (; 字 < k; 字++) {
+            if (节 >= 长度) return 无此字符;
+            节 = 字符结尾(字节, 长度, 节);
+        }
+        return 节;
+    }
+};
+
+enum class 着色失败 { 无, 重叠, 越界 };
+
+// The source with each tag's range in a span of its class, every piece escaped by itself.
+// The cuts follow the substring operation: a start outside the text fails, an end before
+// the start or past the text reaches the end of the text.
+着色失败 着色(std::string& 出, 棠符值 源码, 棠符值 标记们) {
+    字符游标 游标{无符号字节(源码), 文本长度(源码)};
+    const char* 源 = 文本字节(源码);
+    int64_t 当前 = 0;
+    for (; !是空列(标记们); 标记们 = 列尾(标记们)) {
+        棠符值 t = 列头(标记们);
+        int64_t 起 = 整数之(字段(t, 1)), 止 = 整数之(字段(t, 2));
+        if (当前 > 起) return 着色失败::重叠;
+        uint64_t 隙起 = 游标.到(当前), 段起 = 游标.到(起);
+        if (隙起 == 无此字符 || 段起 == 无此字符) return 着色失败::越界;
+        追加转义网页文字(出, 源 + 隙起, 段起 - 隙起);
+        uint64_t 段止 = 止 < 起 ? 无此字符 : 游标.到(止);
+        if (段止 == 无此字符) 段止 = 游标.长度;
+        std::string_view 类 = 样式表[语义标记种类号之(字段(t, 0)) - 1];
+        出 += "<span class=\"";
+        出 += 类;
+        出 += "\">";
+        追加转义网页文字(出, 源 + 段起, 段止 - 段起);
+        出 += "</span>";
+        当前 = 止;
+    }
+    uint64_t 余起 = 游标.到(当前);
+    if (余起 == 无此字符) return 着色失败::越界;
+    追加转义网页文字(出, 源 + 余起, 游标.长度 - 余起);
+    return 着色失败::无;
+}
+
+// The tags are read back from the tag-file text, so the page shows what the file holds.
+棠符_函数(按语义标记着色, 2, 1)
+    棠符_调用(棠符_局部(0), 标记::语义标记信息自JSON, 棠符_参数(1));
+    {
+        std::string& 出 = 文本暂存();
+        出.clear();
+        着色失败 r = 着色(出, 棠符_参数(0), 元组项(棠符_局部(0), 1));
+        if (r == 着色失败::重叠) 棠符_抛出(棠符_文本("语义标记范围重叠或未排序"));
+        if (r == 着色失败::越界) return 抛出索引异常(帧);
+        棠符_返回(缓冲成文本(帧, 本帧槽数, 出));
+    }
+棠符_结束
+
+// ---- Site files -----------------------------------------------------------------------------
+
+// (output folder)(path)(text): the text written to the path, which lies under the output
+// folder, with no link followed below it.
+棠符_叶(写入输出文件, 3) { 棠符_返回(棠符_同步写入文件不经链接(棠符_参数(0), 棠符_参数(1), 棠符_参数(2))); }
+
+// (output folder)(name)(text): the text written to the name joined to the output folder.
+棠符_函数(写站点文件, 3, 1)
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_参数(1)));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写入输出文件_首段), 棠符_参数(0), 棠符_局部(0), 棠符_参数(2)));
+棠符_结束
+
+// (output folder)(relative path)(tag-file text): "语义标记/" + relative path + ".json".
+棠符_叶(写标记文件, 3) {
+    棠符值 名 = 合并各段于帧(帧, 首局部槽, [&](auto 做) { return 做({"语义标记/", 视图(棠符_参数(1)), ".json"}); });
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(0), 名, 棠符_参数(2)));
+}
+
+// (resource path)(output folder)(name): the resource read whole, then written unchanged.
+棠符_函数(复制资源, 3, 1)
+    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
+棠符_结束
+
+// ---- Highlighting with fallback ---------------------------------------------------------------
+
+// Captures the output folder, file path, relative path and source.
+棠符_函数_带捕获(高亮体, 1, 2, 4)
+    棠符_调用(棠符_局部(0), 编译器核心::编译步骤::语法分析::词法解析::词法解析顶层, 棠符_捕获(3));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(),
+             新元组(编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元顶层及语义标记, 棠符_捕获(1),
+                    棠符_局部(0)));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(棠符_局部(0), 1)));
+    棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(2), 棠符_局部(0)));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(2), 棠符_局部(1)));
+    棠符_尾调用(逐参应用闭包(), 新元组(按语义标记着色, 棠符_捕获(3), 棠符_局部(1)));
+棠符_结束
+
+// Captures the output folder, relative path and source; given the raised text.
+棠符_函数_带捕获(高亮失败, 1, 1, 3)
+    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+        return 做({"语义标记生成失败，改用纯文本：", 视图(棠符_捕获(1)), "：", 视图(棠符_参数(0))});
+    });
+    棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(1), 空列));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(1), 棠符_局部(0)));
+    棠符_尾调用(网页::转义网页文字, 棠符_捕获(2));
+棠符_结束
+
+棠符_叶(构建棠符源码高亮, 4) {
+    棠符_尾调用(逐参应用闭包(),
+               新元组(异常::尝试运行, 新闭包(高亮体_首段, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3)),
+                      新闭包(高亮失败_首段, 棠符_参数(0), 棠符_参数(2), 棠符_参数(3))));
+}
+
+// ---- File document ----------------------------------------------------------------------------
+
+棠符_叶(语言名称, 1) { 棠符_返回(静态文本值(语言.data(), 语言.size())); }
+
+棠符_叶(数新行, 1) {
+    int64_t n = 0;
+    for (棠符值 l = 棠符_参数(0); !是空列(l); l = 列尾(l)) n += 视图(列头(l)) == "\n";
+    棠符_返回(整数值(n));
+}
+
+// Only "\n" ends a line, and a newline byte is always a character of its own, so the bytes
+// are counted directly.
+uint64_t 行数之(棠符值 源码) {
+    std::string_view s = 视图(源码);
+    if (s.empty()) return 1;
+    uint64_t n = 0;
+    for (char c : s) n += c == '\n';
+    return s.back() == '\n' ? n : n + 1;
+}
+
+棠符_叶(源码行数, 1) { 棠符_返回(整数值(int64_t(行数之(棠符_参数(0))))); }
+
+// The numbers first … last in decimal, each followed by a newline.
+void 追加行号(std::string& 出, int64_t 首, int64_t 末) {
+    for (int64_t i = 首; i <= 末; i++) {
+        出 += std::to_string(i);
+        出 += '\n';
+    }
+}
+
+// (first)(last)(pieces so far, the latest first): the pieces in the order they were added,
+// then the numbers.
+棠符_叶(构建行号, 3) {
+    std::vector<std::string_view> 已有;
+    for (棠符值 l = 棠符_参数(2); !是空列(l); l = 列尾(l)) 已有.push_back(视图(列头(l)));
+    std::string& 出 = 文本暂存();
+    出.clear();
+    for (auto i = 已有.rbegin(); i != 已有.rend(); ++i) 出 += *i;
+    追加行号(出, 整数之(棠符_参数(0)), 整数之(棠符_参数(1)));
+    棠符_返回(缓冲成文本(帧, 首局部槽, 出));
+}
+
+bool 是默认文件(棠符值 相对路径, 棠符值 默认路径, int64_t 序号) {
+    return 视图(相对路径) == 视图(默认路径) || (文本长度(默认路径) == 0 && 序号 == 1);
+}
+
+棠符_叶(默认文件吗, 3) { 棠符_返回(零描述爻值(是默认文件(棠符_参数(0), 棠符_参数(1), 整数之(棠符_参数(2))))); }
+
+// (output folder)(real path)(relative path)(name)(number)(default path) → the fragment of
+// one file: its tree item and its article.
+棠符_函数(构建文件文档, 6, 3)
+    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(1));
+    棠符_调用(棠符_局部(1), 逐参应用闭包(),
+             新元组(构建棠符源码高亮, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
+    {
+        const std::string 标识 = "源码-" + std::to_string(整数之(棠符_参数(4)));
+        const bool 默认 = 是默认文件(棠符_参数(2), 棠符_参数(5), 整数之(棠符_参数(4)));
+        const std::string 名 = 转义(棠符_参数(3)), 相对 = 转义(棠符_参数(2));
+        const std::string 行数 = std::to_string(行数之(棠符_局部(0))), 字节数 = std::to_string(文本长度(棠符_局部(0)));
+        std::string 行号;
+        追加行号(行号, 1, int64_t(行数之(棠符_局部(0))));
+        棠符_局部(2) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({R"(<li class="tree-item file-item"><a class=")", 默认 ? "tree-link is-default" : "tree-link",
+                       R"(" href="#)", 标识, R"("><span class="node-icon file" aria-hidden="true"></span><span class="tree-name">)",
+                       名, "</span></a></li>"});
+        });
+        棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({R"(<article id=")", 标识, R"(" class=")", 默认 ? "source-document is-default" : "source-document",
+                       R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)", 相对,
+                       R"(</div><div class="file-meta">)", 语言, " · ", 行数, " 行 · ", 字节数,
+                       R"( 字节 · UTF-8</div></div><a class="source-link" href="#)", 标识,
+                       R"(" aria-label="此文件的永久链接">§</a></header><div class="code-viewport"><div class="code-layout"><pre class="line-numbers" aria-hidden="true">)",
+                       行号, R"(</pre><pre class="source-code"><code data-language=")", 语言, R"(">)", 视图(棠符_局部(1)),
+                       "</code></pre></div></div></article>"});
+        });
+        棠符_返回(新元组(棠符_局部(2), 列缀(棠符_局部(1), 空列), 整数值(1)));
+    }
+棠符_结束
+
+// ---- Tree walk -------------------------------------------------------------------------------
+
+bool 是可阅读文件(棠符值 名) {
+    for (棠符值 l = 源码后缀们; !是空列(l); l = 列尾(l))
+        if (以串结尾(视图(列头(l)), 视图(名))) return true;
+    return false;
+}
+
+bool 是忽略目录(棠符值 名) {
+    static constexpr std::string_view 忽略名[] = {".",     "..",           ".git",        ".codex", ".agents",
+                                                 ".qzbuild", "node_modules", "__pycache__", "dist"};
+    std::string_view 名字 = 视图(名);
+    for (std::string_view s : 忽略名)
+        if (名字 == s) return true;
+    return 名字.ends_with("_v0");
+}
+
+棠符_叶(结尾属于, 2) {
+    for (棠符值 l = 棠符_参数(1); !是空列(l); l = 列尾(l))
+        if (以串结尾(视图(列头(l)), 视图(棠符_参数(0)))) 棠符_返回(零描述爻值(true));
+    棠符_返回(零描述爻值(false));
+}
+
+棠符_叶(可阅读文件, 1) { 棠符_返回(零描述爻值(是可阅读文件(棠符_参数(0)))); }
+棠符_叶(忽略目录, 1) { 棠符_返回(零描述爻值(是忽略目录(棠符_参数(0)))); }
+
+// The first fragment's tree and articles, then the second's.
+棠符_叶(合并站点片段, 2) {
+    棠符_叶局部(4);
+    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+        return 做({视图(元组项(棠符_参数(0), 树片段项)), 视图(元组项(棠符_参数(1), 树片段项))});
+    });
+    建列开始(棠符_局部(1), 棠符_局部(2));
+    棠符_局部(3) = 元组项(棠符_参数(0), 文章们项);
+    建列复制(帧, 本帧槽数, 棠符_局部(3), 棠符_局部(1), 棠符_局部(2));
+    棠符_返回(新元组(棠符_局部(0), 建列收尾(棠符_局部(1), 棠符_局部(2), 元组项(棠符_参数(1), 文章们项)),
+                     整数值(整数之(元组项(棠符_参数(0), 文件数项)) + 整数之(元组项(棠符_参数(1), 文件数项)))));
+}
+
+constexpr std::string_view 文件夹项尾 = "</ul></details></li>";
+
+// The real path of the path in the slot, with room made for the longest one.
+棠符值 真实路径之(棠符值* 帧, uint64_t 存活槽数, 棠符值& 槽) {
+    棠符_预留空间(帧, 存活槽数, 文本块槽数(PATH_MAX));
+    return 棠符_取得真实路径(槽);
+}
+
+bool 在其中(棠符值 文本, 棠符值 列) {
+    for (; !是空列(列); 列 = 列尾(列))
+        if (视图(列头(列)) == 视图(文本)) return true;
+    return false;
+}
+
+// The walk keeps its own stack: one level (the names left in the folder above, its relative
+// path, the tree's last piece before this folder's item and the file number at entry) per
+// open folder, beside the real paths of the open folders, the root's first. A folder that
+// adds no file takes its item back off the tree.
+//
+// Locals: 0 level stack, 1 names left, 2 relative folder, 3-4 tree pieces, 5-6 articles,
+// 7 next file number, 8 real paths of the open folders (null before the first folder),
+// 9 name, 10 relative path, 11 real path, 12 result.
+棠符_函数(构建源码列表, 6, 13)
+    棠符_局部(0) = 空列;
+    棠符_局部(1) = 棠符_参数(3);
+    棠符_局部(2) = 棠符_参数(2);
+    建列开始(棠符_局部(3), 棠符_局部(4));
+    建列开始(棠符_局部(5), 棠符_局部(6));
+    棠符_局部(7) = 棠符_参数(4);
+    for (;;) {
+        if (是空列(棠符_局部(1))) {
+            if (是空列(棠符_局部(0))) break;
+            棠符值 层 = 列头(棠符_局部(0));
+            棠符_局部(0) = 列尾(棠符_局部(0));
+            棠符_局部(1) = 元组项(层, 0);
+            棠符_局部(2) = 元组项(层, 1);
+            棠符_局部(8) = 列尾(棠符_局部(8));
+            if (整数之(棠符_局部(7)) != 整数之(元组项(层, 3))) {
+                建列追加(棠符_局部(3), 棠符_局部(4), 静态文本值(文件夹项尾.data(), 文件夹项尾.size()));
+            } else if (是(元组项(层, 2), 种类::空值)) {
+                建列开始(棠符_局部(3), 棠符_局部(4));
+            } else {
+                棠符_局部(4) = 元组项(层, 2);
+                构造字段(棠符_局部(4))[1] = 空列;
+            }
+            continue;
+        }
+        棠符_局部(9) = 列头(棠符_局部(1));
+        棠符_局部(1) = 列尾(棠符_局部(1));
+        if (文本长度(棠符_局部(2)) == 0) {
+            棠符_局部(10) = 棠符_局部(9);
+        } else {
+            棠符_局部(10) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                return 做({视图(棠符_局部(2)), "/", 视图(棠符_局部(9))});
+            });
+        }
+        棠符_调用(棠符_局部(11), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(10)));
+        棠符_调用(棠符_局部(12), 文件系统::路径是文件夹, 棠符_局部(11));
+        if (爻之(棠符_局部(12))) {
+            if (是忽略目录(棠符_局部(9))) continue;
+            if (是(棠符_局部(8), 种类::空值)) {
+                棠符_局部(12) = 棠符_参数(0);
+                棠符_局部(12) = 真实路径之(帧, 本帧槽数, 棠符_局部(12));
+                棠符_局部(8) = 列缀(棠符_局部(12), 空列);
+            }
+            棠符_局部(12) = 真实路径之(帧, 本帧槽数, 棠符_局部(11));
+            // A folder already open above (a link back up) would be walked without end;
+            // its files are on the page already.
+            if (在其中(棠符_局部(12), 棠符_局部(8))) continue;
+            棠符_局部(8) = 列缀(棠符_局部(12), 棠符_局部(8));
+            棠符_局部(0) = 列缀(新元组(棠符_局部(1), 棠符_局部(2), 棠符_局部(4), 棠符_局部(7)), 棠符_局部(0));
+            {
+                const std::string 名 = 转义(棠符_局部(9));
+                棠符_局部(12) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                    return 做({R"(<li class="tree-item directory-item"><details><summary class="tree-summary"><span class="node-icon folder" aria-hidden="true"></span><span class="tree-name">)",
+                               名, "</span></summary><ul>"});
+                });
+            }
+            建列追加(棠符_局部(3), 棠符_局部(4), 棠符_局部(12));
+            棠符_局部(2) = 棠符_局部(10);
+            棠符_调用(棠符_局部(1), 文件系统::读文件夹, 棠符_局部(11));
+            continue;
+        }
+        棠符_调用(棠符_局部(12), 文件系统::路径是普通文件, 棠符_局部(11));
+        if (爻之(棠符_局部(12)) && 是可阅读文件(棠符_局部(9))) {
+            棠符_调用(棠符_局部(12), 逐参应用闭包(),
+                     新元组(构建文件文档, 棠符_参数(1), 棠符_局部(11), 棠符_局部(10), 棠符_局部(9), 棠符_局部(7),
+                            棠符_参数(5)));
+            建列追加(棠符_局部(3), 棠符_局部(4), 元组项(棠符_局部(12), 树片段项));
+            建列追加(棠符_局部(5), 棠符_局部(6), 列头(元组项(棠符_局部(12), 文章们项)));
+            棠符_局部(7) = 整数值(整数之(棠符_局部(7)) + 整数之(元组项(棠符_局部(12), 文件数项)));
+        }
+    }
+    {
+        棠符_局部(3) = 建列收尾(棠符_局部(3), 棠符_局部(4), 空列);
+        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(3));
+        棠符_本帧预留空间(拼接文本所需槽数(总长));
+        棠符_局部(3) = 间合之(棠符_文本(""), 棠符_局部(3), 总长);
+        棠符_返回(新元组(棠符_局部(3), 建列收尾(棠符_局部(5), 棠符_局部(6), 空列),
+                         整数值(整数之(棠符_局部(7)) - 整数之(棠符_参数(4)))));
+    }
+棠符_结束
+
+// ---- Page ------------------------------------------------------------------------------------
+
+template <typename... 值们>
+棠符值 列之(值们... 项) {
+    棠符值 列 = 空列;
+    棠符值 各项[] = {项...};
+    for (uint64_t i = sizeof...(项); i > 0; i--) 列 = 列缀(各项[i - 1], 列);
+    return 列;
+}
+
+棠符_叶(节点列一, 1) { 棠符_返回(列之(棠符_参数(0))); }
+棠符_叶(节点列三, 3) { 棠符_返回(列之(棠符_参数(0), 棠符_参数(1), 棠符_参数(2))); }
+棠符_叶(节点列四, 4) { 棠符_返回(列之(棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3))); }
+棠符_叶(属性列一, 1) { 棠符_返回(列之(棠符_参数(0))); }
+棠符_叶(属性列二, 2) { 棠符_返回(列之(棠符_参数(0), 棠符_参数(1))); }
+
+constexpr std::string_view 页首 =
+    R"(<link rel="stylesheet" href="主题.css"><script defer src="通用.js"></script><div data-tangfu-site="source" data-home="index.html"></div><input class="state-toggle" id="writing-toggle" type="checkbox" checked><div class="shell"><header class="masthead"><div class="identity"><div class="seal" aria-hidden="true">棠</div><div class="title-group"><h1>棠符源码浏览器 <span>/ Source Browser</span></h1><p class="subtitle">浏览项目文件与源码</p></div></div><nav class="toolbar" aria-label="阅读设置"><label class="tool-button writing-button" for="writing-toggle" aria-label="切换排版方向"><span class="tool-icon">排</span><span class="horizontal-label">竖排</span><span class="vertical-label">横排</span></label></nav></header><main class="workspace"><aside class="sidebar" aria-label="源码树"><div class="sidebar-head"><p class="section-label">文件</p><p class="sidebar-note">选择文件查看源码</p></div><nav class="tree" aria-label="文件目录"><ul class="tree-list">)";
+constexpr std::string_view 树尾 = R"(</ul></nav><div class="sidebar-foot"><span>)";
+constexpr std::string_view 标签尾 = "</span><span>";
+constexpr std::string_view 计数尾 =
+    R"( 个文件</span></div></aside><section class="reader" aria-label="源码阅读器"><div class="source-stack">)";
+constexpr std::string_view 页尾 = "</div></section></main></div>";
+
+char* 写出(char* 处, std::string_view s) {
+    std::memcpy(处, s.data(), s.size());
+    return 处 + s.size();
+}
+
+// The body text in one join: the fixed header, the tree, the foot, every article.
+棠符值 页体之(棠符值* 帧, uint64_t 存活槽数, 棠符值& 片段, std::string_view 标签, std::string_view 计数) {
+    auto 各段 = [&](auto 做) {
+        做(页首), 做(视图(元组项(片段, 树片段项))), 做(树尾), 做(标签), 做(标签尾), 做(计数), 做(计数尾);
+        for (棠符值 l = 元组项(片段, 文章们项); !是空列(l); l = 列尾(l)) 做(视图(列头(l)));
+        做(页尾);
+    };
+    uint64_t 总长 = 0;
+    各段([&](std::string_view s) { 总长 += s.size(); });
+    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
+    棠符值 文 = 预留拼接文本(总长);
+    char* 处 = 文本字节(文);
+    各段([&](std::string_view s) { 处 = 写出(处, s); });
+    return 文;
+}
+
+// Locals: 0 and 1 attributes, 2-5 the head's nodes, then the head and the body.
+棠符_函数(编制网页, 2, 6)
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("charset"), 棠符_文本("utf-8")));
+    棠符_调用(棠符_局部(2), 文档::元信息, 列之(棠符_局部(0)));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("name"), 棠符_文本("viewport")));
+    棠符_调用(棠符_局部(1), 逐参应用闭包(),
+             新元组(网页::属性, 棠符_文本("content"), 棠符_文本("width=device-width, initial-scale=1")));
+    棠符_调用(棠符_局部(3), 文档::元信息, 列之(棠符_局部(0), 棠符_局部(1)));
+    棠符_调用(棠符_局部(4), 文档::网页标题, 棠符_文本("棠符源码浏览器"));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("rel"), 棠符_文本("stylesheet")));
+    棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("href"), 棠符_文本("界面.css")));
+    棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(网页::元素, 棠符_文本("link"), 列之(棠符_局部(0), 棠符_局部(1)), 空列));
+    棠符_调用(棠符_局部(2), 文档::文档头, 列之(棠符_局部(2), 棠符_局部(3), 棠符_局部(4), 棠符_局部(5)));
+    {
+        const std::string 标签 = 转义(棠符_参数(0)), 计数 = std::to_string(整数之(元组项(棠符_参数(1), 文件数项)));
+        棠符_局部(3) = 棠符_参数(1);
+        棠符_局部(3) = 页体之(帧, 本帧槽数, 棠符_局部(3), 标签, 计数);
+    }
+    棠符_调用(棠符_局部(3), 网页::可信原文, 棠符_局部(3));
+    棠符_调用(棠符_局部(3), 逐参应用闭包(), 新元组(文档::文档体, 空列, 列之(棠符_局部(3))));
+    棠符_尾调用(逐参应用闭包(), 新元组(文档::网页文档, 棠符_文本("zh-CN"), 棠符_局部(2), 棠符_局部(3)));
+棠符_结束
+
+// ---- Site build ------------------------------------------------------------------------------
+
+// Locals: 0 texts on the way, 1 default path, 2 the tree's fragment.
+棠符_函数(构建静态站以资源, 3, 3)
+    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"正在扫描源码：", 视图(棠符_参数(0))}); });
+    棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_文本("棠符编译器/入口。棠")));
+    棠符_调用(棠符_局部(1), 文件系统::路径存在, 棠符_局部(0));
+    棠符_局部(1) = 爻之(棠符_局部(1)) ? 棠符_文本("棠符编译器/入口。棠") : 棠符_文本("");
+    棠符_调用(棠符_局部(0), 文件系统::读文件夹, 棠符_参数(0));
+    棠符_调用(棠符_局部(2), 逐参应用闭包(),
+             新元组(构建源码列表, 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1), 棠符_局部(1)));
+    棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_文本("源码扫描完成"));
+    if (整数之(元组项(棠符_局部(2), 文件数项)) == 0) 棠符_尾调用(异常::发生事故, 棠符_文本("没有找到可阅读的源码文件"));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("网站/共用/主题.css")));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("主题.css")));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("网站/共用/界面.js")));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("通用.js")));
+    棠符_调用(棠符_局部(0), 路径::获取文件名, 棠符_参数(0));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(编制网页, 棠符_局部(0), 棠符_局部(2)));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_文本("index.html"), 棠符_局部(0)));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("工具/源码树浏览器/资源")));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_局部(0), 棠符_文本("界面.css")));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("界面.css")));
+    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_文本(".nojekyll"), 棠符_文本("")));
+    {
+        const std::string 个数 = std::to_string(整数之(元组项(棠符_局部(2), 文件数项)));
+        棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({"静态站已生成：", 视图(棠符_参数(1)), "（", 个数, " 个文件）"});
+        });
+    }
+    棠符_调用(帧[结果槽], 笔::打印行, 棠符_局部(0));
+    棠符_返回(空值);
+棠符_结束
+
+棠符_叶(构建静态站, 2) {
+    棠符_尾调用(逐参应用闭包(), 新元组(构建静态站以资源, 棠符_参数(0), 棠符_参数(1), 棠符_参数(0)));
+}
+
+// ---- Command line ----------------------------------------------------------------------------
+
+constexpr std::string_view 用法 = "用法：qz源码树浏览器 构建 【输出目录】；构建源码 源码目录 输出目录";
+
+// The build the arguments ask for: source root, output folder (null for a usage error) and
+// resource root. An empty output folder is refused: joined to a name it would be the root.
+struct 命令 {
+    棠符值 源码目录, 输出目录, 资源目录;
+};
+命令 解读命令(棠符值 当前路径, 棠符值 参数们) {
+    棠符值 参数[3];
+    uint64_t n = 0;
+    for (棠符值 l = 参数们; !是空列(l); l = 列尾(l), n++)
+        if (n < 3) 参数[n] = 列头(l);
+    auto 是 = [&](uint64_t i, std::string_view 词) { return 视图(参数[i]) == 词; };
+    if (n == 0 || (n == 1 && 是(0, "构建"))) return {当前路径, 默认输出目录, 当前路径};
+    if (n == 2 && 是(0, "构建") && 文本长度(参数[1]) > 0) return {当前路径, 参数[1], 当前路径};
+    if (n == 3 && 是(0, "构建源码") && 文本长度(参数[2]) > 0) return {参数[1], 参数[2], 当前路径};
+    return {空值, 空值, 空值};
+}
+
+}  // namespace
+
+void 设置定义() {
+    棠符_登记函数(语义标记样式);
+    棠符_登记函数(按语义标记着色);
+    棠符_登记函数(构建棠符源码高亮);
+    棠符_登记函数(语言名称);
+    棠符_登记函数(数新行);
+    棠符_登记函数(源码行数);
+    棠符_登记函数(构建行号);
+    棠符_登记函数(默认文件吗);
+    棠符_登记函数(构建文件文档);
+    登记定义(站点片段, 空值);
+    登记定义(源码后缀们, 空列);
+    源码后缀们 = 列之(棠符_文本("。棠"), 棠符_文本(".tangfu"));
+    棠符_登记函数(结尾属于);
+    棠符_登记函数(可阅读文件);
+    棠符_登记函数(忽略目录);
+    棠符_登记函数(合并站点片段);
+    棠符_登记函数(构建源码列表);
+    棠符_登记函数(节点列一);
+    棠符_登记函数(节点列三);
+    棠符_登记函数(节点列四);
+    棠符_登记函数(属性列一);
+    棠符_登记函数(属性列二);
+    棠符_登记函数(编制网页);
+    登记定义(默认输出目录, 棠符_文本("dist/源码树浏览器"));
+    棠符_登记函数(构建静态站以资源);
+    棠符_登记函数(构建静态站);
+}
+
+// The program: the current folder first, then the arguments.
+棠符_初始化(2)
+    设置定义();
+    棠符_调用(棠符_局部(0), 文件系统::获取当前路径, 空值);
+    棠符_调用(棠符_局部(1), 标准库::操作系统::命令行参数::获取参数, 空值);
+    {
+        命令 c = 解读命令(棠符_局部(0), 棠符_局部(1));
+        if (是(c.输出目录, 种类::空值)) 棠符_尾调用(异常::发生事故, 静态文本值(用法.data(), 用法.size()));
+        棠符_局部(0) = 新元组(c.源码目录, c.输出目录, c.资源目录);
+    }
+    棠符_调用(帧[结果槽], 逐参应用闭包(),
+             新元组(构建静态站以资源, 元组项(棠符_局部(0), 0), 元组项(棠符_局部(0), 1), 元组项(棠符_局部(0), 2)));
+    棠符_返回(空值);
+棠符_结束
+
+}  // namespace 源码树浏览器::入口

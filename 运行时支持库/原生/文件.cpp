@@ -2,13 +2,16 @@
 #include "运行时支持库/原生/文件.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "运行时支持库/原生/代码层.h"
 
@@ -60,15 +63,11 @@ void 创建上级文件夹(const char* 路径, const 写入消息& 消息) {
     std::free(副本);
 }
 
-// Replaces the file by every byte given, NUL bytes included, creating missing parent folders.
-// A failed write or close stops the run: the file would not hold what was asked.
-void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消息) {
-    const char* 路径 = 棠符值转字符串(路径值);
+// Writes every byte of the text, NUL bytes included, into the open file and closes it. A
+// failed write or close stops the run: the file would not hold what was asked.
+void 写满并关闭(std::FILE* 文件, const char* 路径, 棠符值 内容, const 写入消息& 消息) {
     const char* 字节 = 文本字节(内容);
     uint64_t 长度 = 文本长度(内容);
-    创建上级文件夹(路径, 消息);
-    std::FILE* 文件 = std::fopen(路径, "wb");
-    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径, 消息.失败);
     for (uint64_t 已写 = 0; 已写 < 长度;) {
         size_t n = std::fwrite(字节 + 已写, 1, 长度 - 已写, 文件);
         if (n == 0) {
@@ -81,6 +80,34 @@ void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消
         if (消息.关闭失败行) std::fprintf(stderr, 消息.关闭失败行, 路径);
         报错并中止(消息.关闭失败);
     }
+}
+
+// Replaces the file by the text, creating missing parent folders.
+void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消息) {
+    const char* 路径 = 棠符值转字符串(路径值);
+    创建上级文件夹(路径, 消息);
+    std::FILE* 文件 = std::fopen(路径, "wb");
+    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径, 消息.失败);
+    写满并关闭(文件, 路径, 内容, 消息);
+}
+
+[[noreturn]] void 链接报错并中止(const std::string& 路径) {
+    路径报错并中止("输出路径是符号链接：%s\n", 路径.c_str(), 文本写入消息.失败);
+}
+
+// Opens the folder 名 inside the folder 夹, made first when missing, refusing a link in its
+// place; 已走 is the path up to and including 名, for the message.
+int 打开下层文件夹(int 夹, const std::string& 名, const std::string& 已走, const char* 路径) {
+    if (名 != "..") mkdirat(夹, 名.c_str(), 0777);  // what is in the way shows at the open
+    int 下 = openat(夹, 名.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (下 >= 0) return 下;
+    struct stat 状态;
+    if (fstatat(夹, 名.c_str(), &状态, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(状态.st_mode)) 链接报错并中止(已走);
+    路径报错并中止("无法递归创建文件夹：%s\n", 路径, "创建文件夹失败");
+}
+
+void 关闭文件夹描述符(int 夹) {
+    if (夹 != AT_FDCWD) close(夹);
 }
 
 constexpr uint64_t 最大条目数 = 0xFFFFFFFFu;
@@ -210,6 +237,40 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
 
 棠符值 棠符_同步写入文件字节串(棠符值 路径, 棠符值 字节串) {
     写入全部(路径, 字节串, 字节串写入消息);
+    return 空值;
+}
+
+棠符值 棠符_同步写入文件不经链接(棠符值 根值, 棠符值 路径值, 棠符值 内容) {
+    const std::string 根 = 棠符值转字符串(根值), 路径 = 棠符值转字符串(路径值);
+    // An absolute root is the caller's own choice and is followed; below it, and from the
+    // current folder on for a relative one, every step is opened without following a link.
+    int 夹 = AT_FDCWD;
+    size_t 起 = 0;
+    if (根.starts_with('/') && 路径.starts_with(根)) {
+        if (递归创建文件夹(根.c_str()) != 0) 路径报错并中止("无法递归创建文件夹：%s\n", 路径.c_str(), "创建文件夹失败");
+        夹 = open(根.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (夹 < 0) 路径报错并中止("无法递归创建文件夹：%s\n", 路径.c_str(), "创建文件夹失败");
+        起 = 根.size();
+    }
+    size_t 名起 = 路径.rfind('/');
+    名起 = 名起 == std::string::npos || 名起 < 起 ? 起 : 名起 + 1;
+    for (size_t i = 起; i < 名起;) {
+        size_t 止 = std::min(路径.find('/', i), 名起);
+        std::string 名 = 路径.substr(i, 止 - i);
+        if (!名.empty() && 名 != ".") {
+            int 下 = 打开下层文件夹(夹, 名, 路径.substr(0, 止), 路径.c_str());
+            关闭文件夹描述符(夹);
+            夹 = 下;
+        }
+        i = 止 + 1;
+    }
+    int 描述符 = openat(夹, 路径.c_str() + 名起, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int 错误号 = errno;
+    关闭文件夹描述符(夹);
+    if (描述符 < 0 && 错误号 == ELOOP) 链接报错并中止(路径);
+    std::FILE* 文件 = 描述符 < 0 ? nullptr : fdopen(描述符, "wb");
+    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径.c_str(), 文本写入消息.失败);
+    写满并关闭(文件, 路径.c_str(), 内容, 文本写入消息);
     return 空值;
 }
 

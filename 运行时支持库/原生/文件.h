@@ -11,6 +11,11 @@
 棠符值 棠符_同步读取文件字节串(棠符值 路径);
 棠符值 棠符_同步写入文件(棠符值 路径, 棠符值 文本);
 棠符值 棠符_同步写入文件字节串(棠符值 路径, 棠符值 字节串);
+// The text write without following a link: 路径 lies under the folder 根, every folder
+// from 根 down (and 根's own folders too when it is relative) is made when missing and
+// opened without following a link, and so is the file. A link on the way stops the run with
+// "输出路径是符号链接：" + the path up to it, then "写入文件失败".
+棠符值 棠符_同步写入文件不经链接(棠符值 根, 棠符值 路径, 棠符值 文本);
 棠符值 棠符_同步删除文件(棠符值 路径);
 棠符值 棠符_同步列出文件夹(棠符值 路径);
 棠符值 棠符_路径是文件夹(棠符值 路径);
