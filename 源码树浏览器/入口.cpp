@@ -8,7 +8,6 @@
 // buffer in one pass over the source.
 #include "源码树浏览器/入口.h"
 
-#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -309,25 +308,21 @@ bool 是忽略目录(棠符值 名) {
 
 constexpr std::string_view 文件夹项尾 = "</ul></details></li>";
 
-// The real path of the path in the slot, with room made for the longest one.
-棠符值 真实路径之(棠符值* 帧, uint64_t 存活槽数, 棠符值& 槽) {
-    棠符_预留空间(帧, 存活槽数, 文本块槽数(PATH_MAX));
-    return 棠符_取得真实路径(槽);
-}
-
-bool 在其中(棠符值 文本, 棠符值 列) {
+// Whether the folder's (device, inode) is one of the list's.
+bool 在其中(棠符值 标识, 棠符值 列) {
     for (; !是空列(列); 列 = 列尾(列))
-        if (视图(列头(列)) == 视图(文本)) return true;
+        if (整数之(元组项(列头(列), 0)) == 整数之(元组项(标识, 0)) && 整数之(元组项(列头(列), 1)) == 整数之(元组项(标识, 1)))
+            return true;
     return false;
 }
 
 // The walk keeps its own stack: one level (the names left in the folder above, its relative
 // path, the tree's last piece before this folder's item and the file number at entry) per
-// open folder, beside the real paths of the open folders, the root's first. A folder that
+// open folder, beside the identities of the open folders, the root's last. A folder that
 // adds no file takes its item back off the tree.
 //
 // Locals: 0 level stack, 1 names left, 2 relative folder, 3-4 tree pieces, 5-6 articles,
-// 7 next file number, 8 real paths of the open folders (null before the first folder),
+// 7 next file number, 8 identities of the open folders (null before the first folder),
 // 9 name, 10 relative path, 11 real path, 12 result.
 棠符_函数(构建源码列表, 6, 13)
     棠符_局部(0) = 空列;
@@ -367,12 +362,8 @@ bool 在其中(棠符值 文本, 棠符值 列) {
         棠符_调用(棠符_局部(12), 文件系统::路径是文件夹, 棠符_局部(11));
         if (爻之(棠符_局部(12))) {
             if (是忽略目录(棠符_局部(9))) continue;
-            if (是(棠符_局部(8), 种类::空值)) {
-                棠符_局部(12) = 棠符_参数(0);
-                棠符_局部(12) = 真实路径之(帧, 本帧槽数, 棠符_局部(12));
-                棠符_局部(8) = 列缀(棠符_局部(12), 空列);
-            }
-            棠符_局部(12) = 真实路径之(帧, 本帧槽数, 棠符_局部(11));
+            if (是(棠符_局部(8), 种类::空值)) 棠符_局部(8) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
+            棠符_局部(12) = 棠符_文件夹标识(棠符_局部(11));
             // A folder already open above (a link back up) would be walked without end;
             // its files are on the page already.
             if (在其中(棠符_局部(12), 棠符_局部(8))) continue;

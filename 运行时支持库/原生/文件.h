@@ -22,6 +22,9 @@
 棠符值 棠符_路径是普通文件(棠符值 路径);
 棠符值 棠符_路径存在(棠符值 路径);
 棠符值 棠符_路径为符号链接(棠符值 路径);
+// (device, inode) of what the path names, links followed: two paths with the same pair name
+// the same folder, as their real paths would tell, without resolving every component.
+棠符值 棠符_文件夹标识(棠符值 路径);
 棠符值 棠符_获取文件修改时间(棠符值 路径);
 棠符值 棠符_获取当前工作目录();
 棠符值 棠符_切换当前工作目录(棠符值 路径);
