@@ -3,12 +3,14 @@
 // 站点构建测试.cpp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 #include "源码树浏览器/入口.h"
+#include "源码树浏览器/站点构建测试工具.h"
 #include "测试断言.h"
 #include "测试支持.h"
 
@@ -204,4 +206,41 @@ TEST_F(入口定义, 编制网页) {
     EXPECT_NE(p.find("<ul class=\"tree-list\"><i>&</i></ul>"), std::string::npos);
     EXPECT_NE(p.find("<div class=\"source-stack\">\n<x>\n</div>"), std::string::npos);
     EXPECT_NE(页("", "", {}, 1234567).find("<span></span><span>1234567 个文件</span>"), std::string::npos);
+}
+
+namespace {
+class 本进程构建 : public 站点构建测试::站点构建 {
+  protected:
+    void SetUp() override {
+        站点构建::SetUp();
+        入口::设置定义();
+    }
+};
+}  // namespace
+
+// The whole build called in this process, where the collector-stress run collects at every
+// call, gives the files the program writes.
+TEST_F(本进程构建, 与程序写出的相同) {
+    写资源("");
+    写("树/a。棠", "「未闭");
+    写("树/夹/b.tangfu", "「甲」者「乙」也。\n");
+    写("树/夹/深/c&<>。棠", "");
+    写("树/夹/空/说明.txt", "x");
+    写("树/dist/d。棠", "x");
+    写("树/棠符编译器/入口。棠", "「乙」者「甲」也。");
+    std::filesystem::create_directory_symlink(目录 + "/树/夹", 目录 + "/树/连");
+    std::filesystem::create_directory_symlink("..", 目录 + "/树/夹/回");
+    const std::string 树 = 目录 + "/树";
+    子进程结果 本 = 在子进程中运行([&] {
+        调用结果 r = 调用(入口::构建静态站以资源, {新文本(树), 新文本(目录 + "/出1"), 新文本(目录)});
+        if (r.有异常) std::printf("异常：%s\n", 文本(r.值).c_str());
+    });
+    子进程结果 程序 = 运行({"构建源码", 树, 目录 + "/出2"});
+    ASSERT_EQ(本.退出码, 0) << 本.标准错误;
+    EXPECT_EQ(本.标准输出, "静态站已生成：" + 目录 + "/出1（6 个文件）\n");
+    EXPECT_EQ(本.标准错误, 程序.标准错误);
+    EXPECT_EQ(程序.标准输出, "静态站已生成：" + 目录 + "/出2（6 个文件）\n");
+    auto 一 = 站点构建测试::树中文件(目录 + "/出1"), 二 = 站点构建测试::树中文件(目录 + "/出2");
+    EXPECT_EQ(一.size(), 11u);
+    EXPECT_TRUE(一 == 二);
 }

@@ -49,10 +49,14 @@ TEST(启动, 设置与通知) {
         {{{"QZ_GC_INITIAL_STACK_SIZE_MB", "100"}, {"QZ_GC_INITIAL_HEAP_SIZE_MB", "1"}},
          "棠符初始堆已设为 1.00 MB\n棠符初始栈已设为 1600 MB\n"},
     };
+    // An argument the driver refuses keeps the run from touching the current folder: the
+    // notices come first, then the usage text.
+    const std::string 用法 = "未捕捉的棠符异常：\n尝试打印异常值（打印过程也可能失败）：\n"
+                             "用法：qz源码树浏览器 构建 【输出目录】；构建源码 源码目录 输出目录\n";
     for (const auto& e : 例子) {
-        子进程结果 r = 运行程序({}, e.环境);
-        EXPECT_EQ(r.退出码, 0) << r.标准错误;
-        EXPECT_EQ(r.标准错误, e.标准错误);
+        子进程结果 r = 运行程序({"用法"}, e.环境);
+        EXPECT_EQ(r.退出码, 1) << r.标准错误;
+        EXPECT_EQ(r.标准错误, e.标准错误 + 用法);
         EXPECT_EQ(r.标准输出, "");
     }
 }
