@@ -66,6 +66,14 @@ function linePositions(page) {
   });
 }
 
+// Waits until the visible article's code runs in vertical writing, or not.
+function writingIs(page, vertical) {
+  return page.waitForFunction((v) => {
+    const article = [...document.querySelectorAll(".source-document")].find((a) => a.offsetParent !== null);
+    return getComputedStyle(article.querySelector(".code-layout")).writingMode.startsWith("vertical") === v;
+  }, vertical);
+}
+
 function assertLevel(positions) {
   const { numbers, code } = positions;
   let compared = 0;
@@ -106,9 +114,11 @@ check("a link in a folded folder shows its article and is marked", async ({ page
   });
   for (const summary of await folders.getProperties().then((m) => [...m.values()])) await summary.asElement().click();
   await link.click();
-  await page.waitForFunction((id) => decodeURIComponent(location.hash) === "#" + id, target);
+  // The script marks the link on hashchange, a task of its own after the address changes.
+  await page.waitForFunction((a) => a.classList.contains("is-current"), link);
+  assert.equal(decodeURIComponent(await page.evaluate(() => location.hash)), "#" + target);
   assert.deepEqual(await visibleArticles(page), [target]);
-  assert.equal(await link.evaluate((a) => a.classList.contains("is-current") && a.getAttribute("aria-current")), "page");
+  assert.equal(await link.getAttribute("aria-current"), "page");
   assert.equal(await page.locator(".tree-link.is-current").count(), 1);
 });
 
@@ -143,6 +153,7 @@ check("line numbers stay level with the code, and the toggle switches the writin
   assert.equal(await page.isVisible(".vertical-label"), false);
   await page.screenshot({ path: path.join(shots, "横排.png") });
   await page.click(".writing-button");
+  await writingIs(page, true);
   const vertical = await linePositions(page);
   assert.equal(vertical.vertical, true);
   assertLevel(vertical);
@@ -150,7 +161,7 @@ check("line numbers stay level with the code, and the toggle switches the writin
   assert.equal(await page.isVisible(".vertical-label"), true);
   await page.screenshot({ path: path.join(shots, "竖排.png") });
   await page.click(".writing-button");
-  assert.equal((await linePositions(page)).vertical, false);
+  await writingIs(page, false);
 });
 
 check("without the script the address alone chooses the article", async ({ page }) => {
@@ -172,6 +183,7 @@ check("without the script the address alone chooses the article", async ({ page 
       const errors = [];
       b.page.on("pageerror", (e) => errors.push(e.message));
       await b.page.goto(page_url);
+      await b.page.evaluate(() => document.fonts.ready);
       await body(b);
       assert.deepEqual(errors, []);
       passed++;
