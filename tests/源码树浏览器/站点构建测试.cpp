@@ -279,7 +279,10 @@ TEST_F(站点构建, 文件文档的行数字节数与转义) {
     写("树/a&<b>\"c\".tangfu", "「未闭");
     写("树/夹&\"/d。棠", "「未闭");
     写("树/杂。棠", std::string("「\0\xff\xfe<&>", 9));
-    ASSERT_EQ(运行({"构建源码", "树", "出"}).退出码, 0);
+    子进程结果 r = 运行({"构建源码", "树", "出"});
+    ASSERT_EQ(r.退出码, 0);
+    // A carriage return is no line break to the front end either: the file falls back.
+    EXPECT_NE(r.标准错误.find("\n语义标记生成失败，改用纯文本：回车。棠："), std::string::npos) << r.标准错误;
     std::string 页 = 读("出/index.html");
     struct {
         std::string 路径, 元, 行号;
@@ -297,7 +300,9 @@ TEST_F(站点构建, 文件文档的行数字节数与转义) {
         文章内容 a = 文章(页, e.路径);
         EXPECT_EQ(a.元, e.元) << e.路径;
         EXPECT_EQ(a.行号, e.行号) << e.路径;
-        if (e.代码) EXPECT_EQ(a.代码, e.代码) << e.路径;
+        if (e.代码) {
+            EXPECT_EQ(a.代码, e.代码) << e.路径;
+        }
         // The item's link and the article's id and permanent link agree.
         EXPECT_NE(页.find("href=\"#" + a.标识 + "\"><span class=\"node-icon file\""), std::string::npos) << e.路径;
         EXPECT_NE(页.find("<a class=\"source-link\" href=\"#" + a.标识 + "\""), std::string::npos) << e.路径;
