@@ -1,10 +1,13 @@
-// Assertions and fixtures shared by the tests: fatal stops checked in a child process, and a
-// temporary folder for each test.
+// Assertions and fixtures shared by the tests: fatal stops checked in a child process, a
+// temporary folder for each test, and the files of a tree read back.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "测试支持.h"
 
@@ -36,3 +39,16 @@ class 临时文件夹测试 : public testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(目录); }
 };
+
+// Every regular file below the folder, by relative path, with its bytes.
+inline std::map<std::string, std::string> 树中文件(const std::string& 根) {
+    std::map<std::string, std::string> 文件;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(根)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        文件[std::filesystem::relative(e.path(), 根).string()] = s.str();
+    }
+    return 文件;
+}

@@ -33,18 +33,6 @@ std::string 去标签(const std::string& html) {
     return 出;
 }
 
-std::map<std::string, std::string> 树中文件(const std::string& 根) {
-    std::map<std::string, std::string> 文件;
-    for (const auto& e : fs::recursive_directory_iterator(根)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        文件[fs::relative(e.path(), 根).string()] = s.str();
-    }
-    return 文件;
-}
-
 namespace {
 // The text between 前 and the next 后 after 起, or empty.
 std::string 之间(const std::string& 文, size_t 起, const std::string& 前, const std::string& 后) {

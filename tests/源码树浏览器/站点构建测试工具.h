@@ -19,8 +19,6 @@ std::string 未捕捉(const std::string& 文);
 size_t 出现次数(const std::string& 文, const std::string& 片);
 // The text with every element tag taken out (the spans of the colouring).
 std::string 去标签(const std::string& html);
-// Every regular file below the folder, by relative path.
-std::map<std::string, std::string> 树中文件(const std::string& 根);
 
 // One article of a page, found by its breadcrumb (the escaped relative path).
 struct 文章内容 {

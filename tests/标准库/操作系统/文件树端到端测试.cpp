@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
@@ -54,18 +51,6 @@ std::string 一行(const std::vector<std::string>& 字段) {
     for (auto i = 字段.rbegin(); i != 字段.rend(); ++i) 列 = 列缀(新文本(*i), 列);
     std::string 行 = 文(串::间合, {棠符_文本("\t"), 列});
     return 文(串::字符串拼接, {新文本(行), 标准库::数据结构::特殊字符::新行});
-}
-
-std::map<std::string, std::string> 树中文件(const std::string& 根) {
-    std::map<std::string, std::string> 文件;
-    for (const auto& e : fs::recursive_directory_iterator(根)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        文件[fs::relative(e.path(), 根).string()] = s.str();
-    }
-    return 文件;
 }
 
 class 文件树端到端 : public 临时文件夹测试 {};
