@@ -53,11 +53,18 @@ def characters(b):
     return out
 
 
-def position(chars, k):
-    before = chars[:k]
-    line = sum(1 for c in before if c == b"\n")
-    last = max((i for i, c in enumerate(before) if c == b"\n"), default=-1)
-    return line, k - last - 1
+class Positions:
+    """Line and column of character offsets asked for in rising order, in one pass."""
+
+    def __init__(self, chars):
+        self.chars, self.at, self.line, self.line_start = chars, 0, 0, 0
+
+    def __call__(self, k):
+        for i in range(self.at, k):
+            if self.chars[i] == b"\n":
+                self.line, self.line_start = self.line + 1, i + 1
+        self.at = max(self.at, k)
+        return self.line, k - self.line_start
 
 
 def check_file(src, out, rel, m, fail):
@@ -68,7 +75,7 @@ def check_file(src, out, rel, m, fail):
     if list(data) != ["版本", "源文件", "标记"] or data["版本"] != 1 or data["源文件"] != rel:
         fail(f"{rel}: tag file head {list(data)} {data.get('版本')} {data.get('源文件')!r}")
         return
-    tags, end = data["标记"], 0
+    tags, end, position = data["标记"], 0, Positions(chars)
     for t in tags:
         if list(t) != TAG_KEYS or t["种类"] not in CLASSES:
             fail(f"{rel}: tag shape {t}")
@@ -77,17 +84,16 @@ def check_file(src, out, rel, m, fail):
             fail(f"{rel}: tag range {t} after {end} in {len(chars)} characters")
             return
         end = t["结束"]
-        if position(chars, t["开始"]) != (t["开始行"], t["开始列"]) or \
-                position(chars, t["结束"]) != (t["结束行"], t["结束列"]):
-            fail(f"{rel}: tag lines and columns {t}, source says {position(chars, t['开始'])} "
-                 f"{position(chars, t['结束'])}")
-    code, shown, spans, at = m.group("code"), b"", [], 0
+        at_start, at_end = position(t["开始"]), position(t["结束"])
+        if at_start != (t["开始行"], t["开始列"]) or at_end != (t["结束行"], t["结束列"]):
+            fail(f"{rel}: tag lines and columns {t}, source says {at_start} {at_end}")
+    code, shown, spans, at = m.group("code"), [], [], 0
     for s in SPAN.finditer(code):
-        shown += unescape(code[at:s.start()]) + unescape(s.group(2))
+        shown += [unescape(code[at:s.start()]), unescape(s.group(2))]
         spans.append((s.group(1).decode(), unescape(s.group(2))))
         at = s.end()
-    shown += unescape(code[at:])
-    if b"<" in code[at:] or shown != source:
+    shown.append(unescape(code[at:]))
+    if b"<" in code[at:] or b"".join(shown) != source:
         fail(f"{rel}: the article does not show the source")
     expected = [(CLASSES[t["种类"]], b"".join(chars[t["开始"]:t["结束"]])) for t in tags]
     if spans != expected:
