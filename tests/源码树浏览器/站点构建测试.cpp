@@ -131,6 +131,101 @@ TEST_F(站点构建, 再次构建替换而不清理) {
     EXPECT_EQ(读("出/别的.txt"), "留着");
 }
 
+namespace {
+const std::string 金样目录 = std::string(QZ_SOURCE_DIR) + "/tests/fixtures/源码树浏览器/";
+
+std::string 读金样(const std::string& 名) {
+    std::ifstream f(金样目录 + 名, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string 文件项(int 号, const std::string& 名, bool 默认) {
+    return "<li class=\"tree-item file-item\"><a class=\"tree-link" + std::string(默认 ? " is-default" : "") +
+           "\" href=\"#源码-" + std::to_string(号) +
+           "\"><span class=\"node-icon file\" aria-hidden=\"true\"></span><span class=\"tree-name\">" + 名 +
+           "</span></a></li>";
+}
+
+std::string 文件夹项(const std::string& 名, const std::string& 内) {
+    return "<li class=\"tree-item directory-item\"><details><summary class=\"tree-summary\"><span class=\"node-icon "
+           "folder\" aria-hidden=\"true\"></span><span class=\"tree-name\">" +
+           名 + "</span></summary><ul>" + 内 + "</ul></details></li>";
+}
+
+std::string 文章项(int 号, const std::string& 路径, bool 默认, const std::string& 元, const std::string& 行号,
+                   const std::string& 代码) {
+    const std::string 标识 = "源码-" + std::to_string(号);
+    return "<article id=\"" + 标识 + "\" class=\"source-document" + (默认 ? " is-default" : "") +
+           "\"><header class=\"reader-head\"><div class=\"path-block\"><div class=\"breadcrumb\">" + 路径 +
+           "</div><div class=\"file-meta\">" + 元 + "</div></div><a class=\"source-link\" href=\"#" + 标识 +
+           "\" aria-label=\"此文件的永久链接\">§</a></header><div class=\"code-viewport\"><div class=\"code-layout\"><pre "
+           "class=\"line-numbers\" aria-hidden=\"true\">" +
+           行号 + "</pre><pre class=\"source-code\"><code data-language=\"tangfu\">" + 代码 +
+           "</code></pre></div></div></article>";
+}
+
+std::string 标记片(const std::string& 类, const std::string& 文) {
+    return "<span class=\"tok-" + 类 + "\">" + 文 + "</span>";
+}
+}  // namespace
+
+// The whole page and tag file of a one-file tree, byte for byte.
+TEST_F(站点构建, 一个文件的金样) {
+    写资源("");
+    写("树/甲。棠", "「甲」者「乙」也。\n");
+    子进程结果 r = 运行({"构建源码", "树", "出"});
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_EQ(r.标准错误, "正在扫描源码：树\n源码扫描完成\n");
+    EXPECT_EQ(r.标准输出, "静态站已生成：出（1 个文件）\n");
+    EXPECT_EQ(读("出/index.html"), 读金样("一个文件/index.html"));
+    EXPECT_EQ(读("出/语义标记/甲。棠.json"), 读金样("一个文件/甲。棠.json"));
+}
+
+// Folders, the default file and a file that falls back; the expected page follows the file
+// system's listing, as the walk does.
+TEST_F(站点构建, 按列出顺序的金样) {
+    写资源("");
+    写("树/棠符编译器/入口。棠", "「：入口：」\n「丙」者「丁」也。\n");
+    写("树/乙.tangfu", "寻「甲」之书。");
+    写("树/说明.txt", "不是源码");
+    fs::create_directories(目录 + "/树/空夹");
+    子进程结果 r = 运行({"构建源码", "树", "出"});
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_EQ(r.标准错误, "正在扫描源码：树\n语义标记生成失败，改用纯文本：乙.tangfu：缺少包上下文，请使用 qz棠构 构建 包名\n"
+                          "源码扫描完成\n");
+    EXPECT_EQ(r.标准输出, "静态站已生成：出（2 个文件）\n");
+    std::string 树, 文章们;
+    int 号 = 0;
+    for (const std::string& 名 : 列出("树")) {
+        if (名 == "棠符编译器") {
+            ++号;
+            树 += 文件夹项(名, 文件项(号, "入口。棠", true));
+            文章们 += 文章项(号, "棠符编译器/入口。棠", true, "tangfu · 2 行 · 47 字节 · UTF-8", "1\n2\n",
+                             标记片("comment", "「：入口：」") + "\n" + 标记片("identifier", "「丙」") +
+                                 标记片("structure", "者") + 标记片("identifier", "「丁」") +
+                                 标记片("structure", "也") + 标记片("structure-terminator", "。") + "\n");
+        } else if (名 == "乙.tangfu") {
+            ++号;
+            树 += 文件项(号, 名, false);
+            文章们 += 文章项(号, 名, false, "tangfu · 1 行 · 21 字节 · UTF-8", "1\n", "寻「甲」之书。");
+        }
+    }
+    // The one-file page gives the fixed parts around the tree, the foot and the articles.
+    const std::string 一页 = 读金样("一个文件/index.html");
+    const std::string 树前 = "<ul class=\"tree-list\">", 文章前 = "<div class=\"source-stack\">";
+    const std::string 页首 = 一页.substr(0, 一页.find(树前) + 树前.size());
+    const std::string 页尾 = 一页.substr(一页.rfind("</div></section></main></div>"));
+    EXPECT_EQ(读("出/index.html"), 页首 + 树 +
+                                      "</ul></nav><div class=\"sidebar-foot\"><span>树</span><span>2 个文件</span></div>"
+                                      "</aside><section class=\"reader\" aria-label=\"源码阅读器\">" +
+                                      文章前 + 文章们 + 页尾);
+    EXPECT_EQ(读("出/语义标记/乙.tangfu.json"), "{\"版本\":1,\"源文件\":\"乙.tangfu\",\"标记\":[]}");
+    EXPECT_EQ(读("出/语义标记/棠符编译器/入口。棠.json").rfind("{\"版本\":1,\"源文件\":\"棠符编译器/入口。棠\",\"标记\":[{\"种类\":\"注释\",", 0),
+              0u);
+}
+
 TEST_F(站点构建, 默认显示的文件) {
     写资源("");
     写("树/a。棠", "「未闭");
