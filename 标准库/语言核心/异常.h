@@ -5,8 +5,4 @@
 namespace 标准库::语言核心::异常 {
 extern 棠符值 抛出异常, 内建尝试运行, 发生事故, 尝试运行;
 跳转 计算函数(棠符值* 帧);
-
-// What the slot of a definition not built yet holds: a function that raises "尚未实现：" and
-// the name (a static text) when it is applied.
-棠符值 尚未实现的定义(棠符值 名);
 }
