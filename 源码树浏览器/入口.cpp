@@ -8,6 +8,8 @@
 // buffer in one pass over the source.
 #include "源码树浏览器/入口.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -120,17 +122,19 @@ enum class 着色失败 { 无, 重叠, 越界 };
     return 着色失败::无;
 }
 
-// The tags are read back from the tag-file text, so the page shows what the file holds.
+// Returns the coloured text of the source, or raises what the colouring found.
+跳转 返回着色(棠符值* 帧, uint64_t 存活槽数, 棠符值 源码, 棠符值 标记们) {
+    std::string& 出 = 文本暂存();
+    出.clear();
+    着色失败 r = 着色(出, 源码, 标记们);
+    if (r == 着色失败::重叠) return 抛出(帧, 棠符_文本("语义标记范围重叠或未排序"));
+    if (r == 着色失败::越界) return 抛出索引异常(帧);
+    return 返回(帧, 缓冲成文本(帧, 存活槽数, 出));
+}
+
 棠符_函数(按语义标记着色, 2, 1)
     棠符_调用(棠符_局部(0), 标记::语义标记信息自JSON, 棠符_参数(1));
-    {
-        std::string& 出 = 文本暂存();
-        出.clear();
-        着色失败 r = 着色(出, 棠符_参数(0), 元组项(棠符_局部(0), 1));
-        if (r == 着色失败::重叠) 棠符_抛出(棠符_文本("语义标记范围重叠或未排序"));
-        if (r == 着色失败::越界) return 抛出索引异常(帧);
-        棠符_返回(缓冲成文本(帧, 本帧槽数, 出));
-    }
+    return 返回着色(帧, 本帧槽数, 棠符_参数(0), 元组项(棠符_局部(0), 1));
 棠符_结束
 
 // ---- Site files -----------------------------------------------------------------------------
@@ -159,7 +163,8 @@ enum class 着色失败 { 无, 重叠, 越界 };
 
 // ---- Highlighting with fallback ---------------------------------------------------------------
 
-// Captures the output folder, file path, relative path and source.
+// Captures the output folder, file path, relative path and source. Locals: 0 the lexical
+// elements, then the tags; 1 the tag-file text.
 棠符_函数_带捕获(高亮体, 1, 2, 4)
     棠符_调用(棠符_局部(0), 编译器核心::编译步骤::语法分析::词法解析::词法解析顶层, 棠符_捕获(3));
     棠符_调用(棠符_局部(0), 逐参应用闭包(),
@@ -168,7 +173,8 @@ enum class 着色失败 { 无, 重叠, 越界 };
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(棠符_局部(0), 1)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(2), 棠符_局部(0)));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(2), 棠符_局部(1)));
-    棠符_尾调用(逐参应用闭包(), 新元组(按语义标记着色, 棠符_捕获(3), 棠符_局部(1)));
+    // The tags just written: reading the file back would give the same list.
+    return 返回着色(帧, 本帧槽数, 棠符_捕获(3), 棠符_局部(0));
 棠符_结束
 
 // Captures the output folder, relative path and source; given the raised text.
@@ -236,36 +242,75 @@ bool 是默认文件(棠符值 相对路径, 棠符值 默认路径, int64_t 序
 
 棠符_叶(默认文件吗, 3) { 棠符_返回(零描述爻值(是默认文件(棠符_参数(0), 棠符_参数(1), 整数之(棠符_参数(2))))); }
 
+std::string 文件标识(int64_t 序号) { return "源码-" + std::to_string(序号); }
+
+// The file's item of the sidebar tree.
+棠符值 文件树项之(棠符值* 帧, uint64_t 存活槽数, 棠符值 名, int64_t 序号, bool 默认) {
+    const std::string 标识 = 文件标识(序号), 名字 = 转义(名);
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) {
+        return 做({R"(<li class="tree-item file-item"><a class=")", 默认 ? "tree-link is-default" : "tree-link",
+                   R"(" href="#)", 标识, R"("><span class="node-icon file" aria-hidden="true"></span>)",
+                   R"(<span class="tree-name">)", 名字, "</span></a></li>"});
+    });
+}
+
+// The file's article around the highlighted source in 帧[代码槽].
+棠符值 文章之(棠符值* 帧, uint64_t 存活槽数, uint64_t 源码槽, uint64_t 代码槽, 棠符值 相对路径, int64_t 序号, bool 默认) {
+    const std::string 标识 = 文件标识(序号), 相对 = 转义(相对路径);
+    const uint64_t 行数 = 行数之(帧[源码槽]);
+    const std::string 行数文 = std::to_string(行数), 字节数 = std::to_string(文本长度(帧[源码槽]));
+    std::string 行号;
+    追加行号(行号, 1, int64_t(行数));
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) {
+        return 做({R"(<article id=")", 标识, R"(" class=")", 默认 ? "source-document is-default" : "source-document",
+                   R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)", 相对,
+                   R"(</div><div class="file-meta">)", 语言, " · ", 行数文, " 行 · ", 字节数,
+                   R"( 字节 · UTF-8</div></div><a class="source-link" href="#)", 标识,
+                   R"(" aria-label="此文件的永久链接">§</a></header>)",
+                   R"(<div class="code-viewport"><div class="code-layout"><pre class="line-numbers" aria-hidden="true">)",
+                   行号, R"(</pre><pre class="source-code"><code data-language=")", 语言, R"(">)", 视图(帧[代码槽]),
+                   "</code></pre></div></div></article>"});
+    });
+}
+
 // (output folder)(real path)(relative path)(name)(number)(default path) → the fragment of
-// one file: its tree item and its article.
+// one file: its tree item and its article. Locals: 0 the source, 1 the highlighted source,
+// then the article; 2 the tree item.
 棠符_函数(构建文件文档, 6, 3)
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(1));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
              新元组(构建棠符源码高亮, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
     {
-        const std::string 标识 = "源码-" + std::to_string(整数之(棠符_参数(4)));
-        const bool 默认 = 是默认文件(棠符_参数(2), 棠符_参数(5), 整数之(棠符_参数(4)));
-        const std::string 名 = 转义(棠符_参数(3)), 相对 = 转义(棠符_参数(2));
-        const std::string 行数 = std::to_string(行数之(棠符_局部(0))), 字节数 = std::to_string(文本长度(棠符_局部(0)));
-        std::string 行号;
-        追加行号(行号, 1, int64_t(行数之(棠符_局部(0))));
-        棠符_局部(2) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-            return 做({R"(<li class="tree-item file-item"><a class=")", 默认 ? "tree-link is-default" : "tree-link",
-                       R"(" href="#)", 标识, R"("><span class="node-icon file" aria-hidden="true"></span><span class="tree-name">)",
-                       名, "</span></a></li>"});
-        });
-        棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-            return 做({R"(<article id=")", 标识, R"(" class=")", 默认 ? "source-document is-default" : "source-document",
-                       R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)", 相对,
-                       R"(</div><div class="file-meta">)", 语言, " · ", 行数, " 行 · ", 字节数,
-                       R"( 字节 · UTF-8</div></div><a class="source-link" href="#)", 标识,
-                       R"(" aria-label="此文件的永久链接">§</a></header><div class="code-viewport"><div class="code-layout"><pre class="line-numbers" aria-hidden="true">)",
-                       行号, R"(</pre><pre class="source-code"><code data-language=")", 语言, R"(">)", 视图(棠符_局部(1)),
-                       "</code></pre></div></div></article>"});
-        });
+        const int64_t 序号 = 整数之(棠符_参数(4));
+        const bool 默认 = 是默认文件(棠符_参数(2), 棠符_参数(5), 序号);
+        棠符_局部(2) = 文件树项之(帧, 本帧槽数, 棠符_参数(3), 序号, 默认);
+        棠符_局部(1) = 文章之(帧, 本帧槽数, 本首局部槽 + 0, 本首局部槽 + 1, 棠符_参数(2), 序号, 默认);
         棠符_返回(新元组(棠符_局部(2), 列缀(棠符_局部(1), 空列), 整数值(1)));
     }
 棠符_结束
+
+// ---- Site output ----------------------------------------------------------------------------
+
+// The articles of a site build, which leave the heap as soon as they are made: they go to an
+// unnamed file in the output folder, in walk order, and from there into the page.
+struct 站点文章 {
+    std::string 网页路径;  // index.html's path, for the messages
+    int 暂存 = -1;
+    uint64_t 字节数 = 0;
+
+    std::string 输出目录;
+
+    void 重置(std::string 目录, std::string 路径) {
+        if (暂存 >= 0) close(暂存);
+        *this = {std::move(路径), -1, 0, std::move(目录)};
+    }
+    void 加入(std::string_view 文章) {
+        if (暂存 < 0) 暂存 = 打开暂存文件(输出目录);
+        追加暂存(暂存, 文章.data(), 文章.size(), 网页路径);
+        字节数 += 文章.size();
+    }
+};
+站点文章 本站文章;
 
 // ---- Tree walk -------------------------------------------------------------------------------
 
@@ -316,90 +361,118 @@ bool 在其中(棠符值 标识, 棠符值 列) {
     return false;
 }
 
-// The walk keeps its own stack: one level (the names left in the folder above, its relative
-// path, the tree's last piece before this folder's item and the file number at entry) per
-// open folder, beside the identities of the open folders, the root's last. A folder that
-// adds no file takes its item back off the tree.
-//
-// Locals: 0 level stack, 1 names left, 2 relative folder, 3-4 tree pieces, 5-6 articles,
-// 7 next file number, 8 identities of the open folders (null before the first folder),
-// 9 name, 10 relative path, 11 real path, 12 result.
-棠符_函数(构建源码列表, 6, 13)
-    棠符_局部(0) = 空列;
-    棠符_局部(1) = 棠符_参数(3);
-    棠符_局部(2) = 棠符_参数(2);
-    建列开始(棠符_局部(3), 棠符_局部(4));
-    建列开始(棠符_局部(5), 棠符_局部(6));
-    棠符_局部(7) = 棠符_参数(4);
+constexpr std::string_view 链出前缀 = "跳过源码树外的符号链接：";
+
+// The slots of the walk. It keeps its own stack: one level (the names left in the folder
+// above, its relative path, the tree's last piece before this folder's item and the file
+// number at entry) per open folder, beside the identities of the open folders, the root's
+// last (null before the first folder).
+enum 走树槽 : uint64_t {
+    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹, 名, 相对路径, 真实路径, 是夹, 结果, 真实根, 走树槽数
+};
+
+// (source root)(output folder)(relative folder)(names)(first number)(default path)(site):
+// the fragment of the names. A site build (site 阳) sends each article to the page's spool
+// as soon as it is made; otherwise the fragment holds them.
+棠符_函数(走源码树, 7, 走树槽数)
+    棠符_局部(层栈) = 空列;
+    棠符_局部(余名) = 棠符_参数(3);
+    棠符_局部(相对夹) = 棠符_参数(2);
+    建列开始(棠符_局部(树首), 棠符_局部(树末));
+    建列开始(棠符_局部(文首), 棠符_局部(文末));
+    棠符_局部(下个号) = 棠符_参数(4);
     for (;;) {
-        if (是空列(棠符_局部(1))) {
-            if (是空列(棠符_局部(0))) break;
-            棠符值 层 = 列头(棠符_局部(0));
-            棠符_局部(0) = 列尾(棠符_局部(0));
-            棠符_局部(1) = 元组项(层, 0);
-            棠符_局部(2) = 元组项(层, 1);
-            棠符_局部(8) = 列尾(棠符_局部(8));
-            if (整数之(棠符_局部(7)) != 整数之(元组项(层, 3))) {
-                建列追加(棠符_局部(3), 棠符_局部(4), 静态文本值(文件夹项尾.data(), 文件夹项尾.size()));
+        if (是空列(棠符_局部(余名))) {
+            if (是空列(棠符_局部(层栈))) break;
+            棠符值 层 = 列头(棠符_局部(层栈));
+            棠符_局部(层栈) = 列尾(棠符_局部(层栈));
+            棠符_局部(余名) = 元组项(层, 0);
+            棠符_局部(相对夹) = 元组项(层, 1);
+            棠符_局部(打开的夹) = 列尾(棠符_局部(打开的夹));
+            if (整数之(棠符_局部(下个号)) != 整数之(元组项(层, 3))) {
+                建列追加(棠符_局部(树首), 棠符_局部(树末), 静态文本值(文件夹项尾.data(), 文件夹项尾.size()));
             } else if (是(元组项(层, 2), 种类::空值)) {
-                建列开始(棠符_局部(3), 棠符_局部(4));
+                建列开始(棠符_局部(树首), 棠符_局部(树末));
             } else {
-                棠符_局部(4) = 元组项(层, 2);
-                构造字段(棠符_局部(4))[1] = 空列;
+                // The folder added no file: its item goes, and the list ends again at the
+                // piece before it. That cell is still the builder's own, so it may be
+                // written (the list is handed out only at the end).
+                棠符_局部(树末) = 元组项(层, 2);
+                构造字段(棠符_局部(树末))[1] = 空列;
             }
             continue;
         }
-        棠符_局部(9) = 列头(棠符_局部(1));
-        棠符_局部(1) = 列尾(棠符_局部(1));
-        if (文本长度(棠符_局部(2)) == 0) {
-            棠符_局部(10) = 棠符_局部(9);
+        棠符_局部(名) = 列头(棠符_局部(余名));
+        棠符_局部(余名) = 列尾(棠符_局部(余名));
+        if (文本长度(棠符_局部(相对夹)) == 0) {
+            棠符_局部(相对路径) = 棠符_局部(名);
         } else {
-            棠符_局部(10) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                return 做({视图(棠符_局部(2)), "/", 视图(棠符_局部(9))});
+            棠符_局部(相对路径) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                return 做({视图(棠符_局部(相对夹)), "/", 视图(棠符_局部(名))});
             });
         }
-        棠符_调用(棠符_局部(11), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(10)));
-        棠符_调用(棠符_局部(12), 文件系统::路径是文件夹, 棠符_局部(11));
-        if (爻之(棠符_局部(12))) {
-            if (是忽略目录(棠符_局部(9))) continue;
-            if (是(棠符_局部(8), 种类::空值)) 棠符_局部(8) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
-            棠符_局部(12) = 棠符_文件夹标识(棠符_局部(11));
-            // A folder already open above (a link back up) would be walked without end;
-            // its files are on the page already.
-            if (在其中(棠符_局部(12), 棠符_局部(8))) continue;
-            棠符_局部(8) = 列缀(棠符_局部(12), 棠符_局部(8));
-            棠符_局部(0) = 列缀(新元组(棠符_局部(1), 棠符_局部(2), 棠符_局部(4), 棠符_局部(7)), 棠符_局部(0));
-            {
-                const std::string 名 = 转义(棠符_局部(9));
-                棠符_局部(12) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                    return 做({R"(<li class="tree-item directory-item"><details><summary class="tree-summary"><span class="node-icon folder" aria-hidden="true"></span><span class="tree-name">)",
-                               名, "</span></summary><ul>"});
-                });
-            }
-            建列追加(棠符_局部(3), 棠符_局部(4), 棠符_局部(12));
-            棠符_局部(2) = 棠符_局部(10);
-            棠符_调用(棠符_局部(1), 文件系统::读文件夹, 棠符_局部(11));
+        棠符_调用(棠符_局部(真实路径), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(相对路径)));
+        棠符_调用(棠符_局部(是夹), 文件系统::路径是文件夹, 棠符_局部(真实路径));
+        if (爻之(棠符_局部(是夹))) {
+            if (是忽略目录(棠符_局部(名))) continue;
+        } else {
+            棠符_调用(棠符_局部(结果), 文件系统::路径是普通文件, 棠符_局部(真实路径));
+            if (!爻之(棠符_局部(结果)) || !是可阅读文件(棠符_局部(名))) continue;
+        }
+        // What would be read or walked: a link out of the tree is neither, and says so.
+        if (是(棠符_局部(真实根), 种类::空值)) 棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
+        if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
+            棠符_局部(结果) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
+            棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(结果));
             continue;
         }
-        棠符_调用(棠符_局部(12), 文件系统::路径是普通文件, 棠符_局部(11));
-        if (爻之(棠符_局部(12)) && 是可阅读文件(棠符_局部(9))) {
-            棠符_调用(棠符_局部(12), 逐参应用闭包(),
-                     新元组(构建文件文档, 棠符_参数(1), 棠符_局部(11), 棠符_局部(10), 棠符_局部(9), 棠符_局部(7),
-                            棠符_参数(5)));
-            建列追加(棠符_局部(3), 棠符_局部(4), 元组项(棠符_局部(12), 树片段项));
-            建列追加(棠符_局部(5), 棠符_局部(6), 列头(元组项(棠符_局部(12), 文章们项)));
-            棠符_局部(7) = 整数值(整数之(棠符_局部(7)) + 整数之(元组项(棠符_局部(12), 文件数项)));
+        if (爻之(棠符_局部(是夹))) {
+            if (是(棠符_局部(打开的夹), 种类::空值)) 棠符_局部(打开的夹) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
+            棠符_局部(结果) = 棠符_文件夹标识(棠符_局部(真实路径));
+            // A folder already open above (a link back up) would be walked without end;
+            // its files are on the page already.
+            if (在其中(棠符_局部(结果), 棠符_局部(打开的夹))) continue;
+            棠符_局部(打开的夹) = 列缀(棠符_局部(结果), 棠符_局部(打开的夹));
+            棠符_局部(层栈) = 列缀(新元组(棠符_局部(余名), 棠符_局部(相对夹), 棠符_局部(树末), 棠符_局部(下个号)),
+                                  棠符_局部(层栈));
+            {
+                const std::string 名字 = 转义(棠符_局部(名));
+                棠符_局部(结果) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                    return 做({R"(<li class="tree-item directory-item"><details><summary class="tree-summary">)",
+                               R"(<span class="node-icon folder" aria-hidden="true"></span><span class="tree-name">)",
+                               名字, "</span></summary><ul>"});
+                });
+            }
+            建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(结果));
+            棠符_局部(相对夹) = 棠符_局部(相对路径);
+            棠符_调用(棠符_局部(余名), 文件系统::读文件夹, 棠符_局部(真实路径));
+            continue;
         }
+        棠符_调用(棠符_局部(结果), 逐参应用闭包(),
+                 新元组(构建文件文档, 棠符_参数(1), 棠符_局部(真实路径), 棠符_局部(相对路径), 棠符_局部(名),
+                        棠符_局部(下个号), 棠符_参数(5)));
+        建列追加(棠符_局部(树首), 棠符_局部(树末), 元组项(棠符_局部(结果), 树片段项));
+        if (爻之(棠符_参数(6))) {
+            本站文章.加入(视图(列头(元组项(棠符_局部(结果), 文章们项))));
+        } else {
+            建列追加(棠符_局部(文首), 棠符_局部(文末), 列头(元组项(棠符_局部(结果), 文章们项)));
+        }
+        棠符_局部(下个号) = 整数值(整数之(棠符_局部(下个号)) + 1);
     }
     {
-        棠符_局部(3) = 建列收尾(棠符_局部(3), 棠符_局部(4), 空列);
-        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(3));
+        棠符_局部(树首) = 建列收尾(棠符_局部(树首), 棠符_局部(树末), 空列);
+        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(树首));
         棠符_本帧预留空间(拼接文本所需槽数(总长));
-        棠符_局部(3) = 间合之(棠符_文本(""), 棠符_局部(3), 总长);
-        棠符_返回(新元组(棠符_局部(3), 建列收尾(棠符_局部(5), 棠符_局部(6), 空列),
-                         整数值(整数之(棠符_局部(7)) - 整数之(棠符_参数(4)))));
+        棠符_局部(树首) = 间合之(棠符_文本(""), 棠符_局部(树首), 总长);
+        棠符_返回(新元组(棠符_局部(树首), 建列收尾(棠符_局部(文首), 棠符_局部(文末), 空列),
+                         整数值(整数之(棠符_局部(下个号)) - 整数之(棠符_参数(4)))));
     }
 棠符_结束
+
+棠符_叶(构建源码列表, 6) {
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3),
+                                      棠符_参数(4), 棠符_参数(5), 零描述爻值(false)));
+}
 
 // ---- Page ------------------------------------------------------------------------------------
 
@@ -425,29 +498,31 @@ constexpr std::string_view 计数尾 =
     R"( 个文件</span></div></aside><section class="reader" aria-label="源码阅读器"><div class="source-stack">)";
 constexpr std::string_view 页尾 = "</div></section></main></div>";
 
-char* 写出(char* 处, std::string_view s) {
-    std::memcpy(处, s.data(), s.size());
-    return 处 + s.size();
+// The page's body: the fixed header, the tree, the foot with label and count, the articles
+// (handed to 文章们 as a whole) and the end.
+template <typename 做段, typename 做文章>
+void 页体各段(棠符值 片段, std::string_view 标签, std::string_view 计数, 做段 做, 做文章 文章们) {
+    做(页首), 做(视图(元组项(片段, 树片段项))), 做(树尾), 做(标签), 做(标签尾), 做(计数), 做(计数尾);
+    文章们();
+    做(页尾);
 }
 
-// The body text in one join: the fixed header, the tree, the foot, every article.
-棠符值 页体之(棠符值* 帧, uint64_t 存活槽数, 棠符值& 片段, std::string_view 标签, std::string_view 计数) {
-    auto 各段 = [&](auto 做) {
-        做(页首), 做(视图(元组项(片段, 树片段项))), 做(树尾), 做(标签), 做(标签尾), 做(计数), 做(计数尾);
-        for (棠符值 l = 元组项(片段, 文章们项); !是空列(l); l = 列尾(l)) 做(视图(列头(l)));
-        做(页尾);
-    };
-    uint64_t 总长 = 0;
-    各段([&](std::string_view s) { 总长 += s.size(); });
-    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
-    棠符值 文 = 预留拼接文本(总长);
-    char* 处 = 文本字节(文);
-    各段([&](std::string_view s) { 处 = 写出(处, s); });
-    return 文;
+// Stands for the body in the rendered frame: the frame's own texts hold no control bytes.
+constexpr std::string_view 页体记号 = "\x01";
+
+// The page frame split around its body.
+struct 页框 {
+    std::string_view 前, 后;
+};
+页框 分开页框(棠符值 框架) {
+    std::string_view 文 = 视图(框架);
+    size_t 处 = 文.find(页体记号);
+    return {文.substr(0, 处), 文.substr(处 + 页体记号.size())};
 }
 
-// Locals: 0 and 1 attributes, 2-5 the head's nodes, then the head and the body.
-棠符_函数(编制网页, 2, 6)
+// The rendered document with a mark where its body goes. Locals: 0 and 1 attributes, 2-5 the
+// head's nodes, then the head and the body.
+棠符_函数(网页框架, 1, 6)
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("charset"), 棠符_文本("utf-8")));
     棠符_调用(棠符_局部(2), 文档::元信息, 列之(棠符_局部(0)));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("name"), 棠符_文本("viewport")));
@@ -459,37 +534,70 @@ char* 写出(char* 处, std::string_view s) {
     棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("href"), 棠符_文本("界面.css")));
     棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(网页::元素, 棠符_文本("link"), 列之(棠符_局部(0), 棠符_局部(1)), 空列));
     棠符_调用(棠符_局部(2), 文档::文档头, 列之(棠符_局部(2), 棠符_局部(3), 棠符_局部(4), 棠符_局部(5)));
-    {
-        const std::string 标签 = 转义(棠符_参数(0)), 计数 = std::to_string(整数之(元组项(棠符_参数(1), 文件数项)));
-        棠符_局部(3) = 棠符_参数(1);
-        棠符_局部(3) = 页体之(帧, 本帧槽数, 棠符_局部(3), 标签, 计数);
-    }
-    棠符_调用(棠符_局部(3), 网页::可信原文, 棠符_局部(3));
+    棠符_调用(棠符_局部(3), 网页::可信原文, 静态文本值(页体记号.data(), 页体记号.size()));
     棠符_调用(棠符_局部(3), 逐参应用闭包(), 新元组(文档::文档体, 空列, 列之(棠符_局部(3))));
     棠符_尾调用(逐参应用闭包(), 新元组(文档::网页文档, 棠符_文本("zh-CN"), 棠符_局部(2), 棠符_局部(3)));
 棠符_结束
 
+// The whole page in one text. Locals: 0 the frame.
+棠符_函数(编制网页, 2, 1)
+    棠符_调用(棠符_局部(0), 新闭包(网页框架_首段), 空值);
+    {
+        const std::string 标签 = 转义(棠符_参数(0)), 计数 = std::to_string(整数之(元组项(棠符_参数(1), 文件数项)));
+        auto 各段 = [&](auto 做) {
+            页框 框 = 分开页框(棠符_局部(0));
+            做(框.前);
+            页体各段(棠符_参数(1), 标签, 计数, 做, [&] {
+                for (棠符值 l = 元组项(棠符_参数(1), 文章们项); !是空列(l); l = 列尾(l)) 做(视图(列头(l)));
+            });
+            做(框.后);
+        };
+        uint64_t 总长 = 0;
+        各段([&](std::string_view 段) { 总长 += 段.size(); });
+        棠符_本帧预留空间(拼接文本所需槽数(总长));
+        棠符值 文 = 预留拼接文本(总长);
+        char* 处 = 文本字节(文);
+        各段([&](std::string_view 段) { 处 = std::copy(段.begin(), 段.end(), 处); });
+        棠符_返回(文);
+    }
+棠符_结束
+
+// Writes index.html of a site build in its pieces, the articles copied from their spool.
+void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段) {
+    const std::string 标签 = 转义(标签文本), 计数 = std::to_string(整数之(元组项(片段, 文件数项)));
+    输出文件 页 = 打开输出文件(本站文章.输出目录, 本站文章.网页路径);
+    auto 写 = [&](std::string_view 段) { 写入输出(页, 段.data(), 段.size()); };
+    页框 框 = 分开页框(框架);
+    写(框.前);
+    页体各段(片段, 标签, 计数, 写, [&] { 复制入输出(页, 本站文章.暂存, 本站文章.字节数); });
+    写(框.后);
+    完成输出(页);
+}
+
 // ---- Site build ------------------------------------------------------------------------------
 
-// Locals: 0 texts on the way, 1 default path, 2 the tree's fragment.
+// Locals: 0 texts on the way, 1 default path, then the page frame; 2 the tree's fragment.
 棠符_函数(构建静态站以资源, 3, 3)
     棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"正在扫描源码：", 视图(棠符_参数(0))}); });
     棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_文本("棠符编译器/入口。棠")));
     棠符_调用(棠符_局部(1), 文件系统::路径存在, 棠符_局部(0));
     棠符_局部(1) = 爻之(棠符_局部(1)) ? 棠符_文本("棠符编译器/入口。棠") : 棠符_文本("");
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(1), 棠符_文本("index.html")));
+    本站文章.重置(棠符值转字符串(棠符_参数(1)), 棠符值转字符串(棠符_局部(0)));
     棠符_调用(棠符_局部(0), 文件系统::读文件夹, 棠符_参数(0));
     棠符_调用(棠符_局部(2), 逐参应用闭包(),
-             新元组(构建源码列表, 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1), 棠符_局部(1)));
+             新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1),
+                    棠符_局部(1), 零描述爻值(true)));
     棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_文本("源码扫描完成"));
     if (整数之(元组项(棠符_局部(2), 文件数项)) == 0) 棠符_尾调用(异常::发生事故, 棠符_文本("没有找到可阅读的源码文件"));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("网站/共用/主题.css")));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("主题.css")));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("网站/共用/界面.js")));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("通用.js")));
+    棠符_调用(棠符_局部(1), 新闭包(网页框架_首段), 空值);
     棠符_调用(棠符_局部(0), 路径::获取文件名, 棠符_参数(0));
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(编制网页, 棠符_局部(0), 棠符_局部(2)));
-    棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_文本("index.html"), 棠符_局部(0)));
+    写网页文件(棠符_局部(1), 棠符_局部(0), 棠符_局部(2));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("工具/源码树浏览器/资源")));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_局部(0), 棠符_文本("界面.css")));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(复制资源_首段), 棠符_局部(0), 棠符_参数(1), 棠符_文本("界面.css")));
@@ -501,6 +609,7 @@ char* 写出(char* 处, std::string_view s) {
         });
     }
     棠符_调用(帧[结果槽], 笔::打印行, 棠符_局部(0));
+    本站文章.重置("", "");
     棠符_返回(空值);
 棠符_结束
 

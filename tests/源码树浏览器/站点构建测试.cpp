@@ -289,22 +289,41 @@ TEST_F(站点构建, 嵌套的文件先编号) {
     EXPECT_EQ(页.find("id=\"源码-1\"") < 页.find("id=\"源码-2\""), true);
 }
 
+// Links inside the tree are followed; a link whose target resolves outside it (absolutely
+// or relatively named, directly or through a chain) is neither read nor walked nor shown.
 TEST_F(站点构建, 符号链接) {
     写资源("");
-    写("外/f。棠", "「未闭");
-    写("树/真/g。棠", "「未闭");
+    const std::string 可解析 = "「甲」者「乙」也。\n";
+    写("外/f。棠", 可解析);
+    写("树/真/g。棠", 可解析);
     fs::create_directory_symlink(目录 + "/外", 目录 + "/树/连夹");
     fs::create_symlink(目录 + "/外/f。棠", 目录 + "/树/连文件。棠");
+    fs::create_symlink("../外/f。棠", 目录 + "/树/相对出。棠");
+    fs::create_symlink("连文件。棠", 目录 + "/树/链出链。棠");
+    fs::create_symlink("/etc/passwd", 目录 + "/树/passwd。棠");
+    fs::create_directory_symlink("/", 目录 + "/树/根");
+    fs::create_directory_symlink("真", 目录 + "/树/内连夹");
+    fs::create_symlink(目录 + "/树/真/g。棠", 目录 + "/树/内连文件。棠");
+    fs::create_symlink("内连文件。棠", 目录 + "/树/链链。棠");
     // Back up to an ancestor, and to the root: neither is entered again.
     fs::create_directory_symlink(目录 + "/树", 目录 + "/树/真/回根");
     fs::create_directory_symlink("..", 目录 + "/树/真/回上");
+    // Links out of the tree that would not be read anyway say nothing.
+    fs::create_symlink("/etc/passwd", 目录 + "/树/passwd.txt");
+    fs::create_directory_symlink("/", 目录 + "/树/node_modules");
     子进程结果 r = 运行({"构建源码", "树", "出"});
     EXPECT_EQ(r.退出码, 0) << r.标准错误;
-    EXPECT_EQ(r.标准输出, "静态站已生成：出（3 个文件）\n");
-    EXPECT_EQ(出现次数(r.标准错误, "\n"), 5u) << r.标准错误;  // two scan lines, three fallbacks
-    for (const char* p : {"连夹/f。棠", "连文件。棠", "真/g。棠"}) EXPECT_TRUE(有(std::string("出/语义标记/") + p + ".json")) << p;
-    EXPECT_FALSE(有("出/语义标记/真/回根"));
-    EXPECT_FALSE(有("出/语义标记/真/回上"));
+    EXPECT_EQ(r.标准输出, "静态站已生成：出（4 个文件）\n");
+    ASSERT_TRUE(r.标准错误.starts_with("正在扫描源码：树\n")) << r.标准错误;
+    ASSERT_TRUE(r.标准错误.ends_with("源码扫描完成\n")) << r.标准错误;
+    EXPECT_EQ(出现次数(r.标准错误, "\n"), 8u) << r.标准错误;
+    for (const char* p : {"连夹", "连文件。棠", "相对出。棠", "链出链。棠", "passwd。棠", "根"})
+        EXPECT_EQ(出现次数(r.标准错误, "\n跳过源码树外的符号链接：" + std::string(p) + "\n"), 1u) << p << r.标准错误;
+    for (const char* p : {"真/g。棠", "内连夹/g。棠", "内连文件。棠", "链链。棠"})
+        EXPECT_TRUE(有(std::string("出/语义标记/") + p + ".json")) << p;
+    for (const char* p : {"连夹", "连文件。棠.json", "相对出。棠.json", "passwd。棠.json", "根", "真/回根", "真/回上"})
+        EXPECT_FALSE(有(std::string("出/语义标记/") + p)) << p;
+    EXPECT_EQ(读("出/index.html").find("root:"), std::string::npos);
 }
 
 TEST_F(站点构建, 断开的链接停止运行) {
@@ -338,8 +357,6 @@ TEST_F(站点构建, 不经符号链接写入) {
         {"标记文件夹", "出1/语义标记", 目录 + "/别处/夹", "出1", "出1/语义标记"},
         {"站点文件", "出2/index.html", 目录 + "/别处/index.html", "出2", "出2/index.html"},
         {"断开的链接", "出3/主题.css", 目录 + "/别处/没有.css", "出3", "出3/主题.css"},
-        {"相对输出目录本身", "出4", 目录 + "/别处/夹", "出4", "出4"},
-        {"相对输出目录的上层", "上/出5", 目录 + "/别处/夹", "上/出5/站", "上/出5"},
         {"绝对输出目录之下", "出6/语义标记", 目录 + "/别处/夹", 目录 + "/出6", 目录 + "/出6/语义标记"},
     };
     for (const auto& e : 表) {
@@ -353,17 +370,26 @@ TEST_F(站点构建, 不经符号链接写入) {
     EXPECT_EQ(读("别处/index.html"), "原样");
     EXPECT_FALSE(有("别处/没有.css"));
     EXPECT_TRUE(fs::is_empty(目录 + "/别处/夹"));
-    // An absolute output folder that is itself a link is the caller's choice.
-    fs::create_directory_symlink(目录 + "/别处/夹", 目录 + "/连出");
-    EXPECT_EQ(运行({"构建源码", "树", 目录 + "/连出"}).退出码, 0);
-    EXPECT_TRUE(有("别处/夹/index.html"));
-    // The default output folder lies in the scanned tree: a planted link there is refused too.
+    // An output folder that is itself a link, or lies below one, is the caller's choice,
+    // named absolutely or relatively alike.
+    fs::create_directories(目录 + "/别处/甲");
+    fs::create_directories(目录 + "/别处/乙");
+    fs::create_directories(目录 + "/别处/丙");
+    fs::create_directory_symlink(目录 + "/别处/甲", 目录 + "/连出");
+    fs::create_directory_symlink("别处/乙", 目录 + "/相对连出");
+    fs::create_directory_symlink(目录 + "/别处", 目录 + "/上层连");
+    for (const std::string 输出 : {目录 + "/连出", std::string("相对连出"), std::string("上层连/丙")})
+        EXPECT_EQ(运行({"构建源码", "树", 输出}).退出码, 0) << 输出;
+    for (const char* p : {"别处/甲/index.html", "别处/乙/index.html", "别处/丙/index.html"}) EXPECT_TRUE(有(p)) << p;
+    // So is the default output folder: a dist that leads to a web root.
+    fs::remove(目录 + "/出3/主题.css");
     写("a。棠", "「未闭");
     fs::create_directories(目录 + "/dist");
-    fs::create_directory_symlink(目录 + "/别处", 目录 + "/dist/源码树浏览器");
+    fs::create_directories(目录 + "/别处/丁");
+    fs::create_directory_symlink(目录 + "/别处/丁", 目录 + "/dist/源码树浏览器");
     子进程结果 r = 运行({"构建"});
-    EXPECT_EQ(r.退出码, 1);
-    EXPECT_TRUE(r.标准错误.ends_with("输出路径是符号链接：dist/源码树浏览器\n写入文件失败\n")) << r.标准错误;
+    EXPECT_EQ(r.退出码, 0) << r.标准错误;
+    EXPECT_TRUE(有("别处/丁/index.html"));
 }
 
 TEST_F(站点构建, 文件文档的行数字节数与转义) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "运行时支持库/原生/异常.h"
 
@@ -30,6 +31,24 @@ bool 棠符_回收压力模式;
 namespace {
 
 棠符值* 新堆分配指针;  // the to-space allocation pointer during a collection
+
+// The space the last collection left behind: it becomes the next to-space of its size, so a
+// collection writes to pages already in memory instead of faulting in fresh zeroed ones.
+// Only the slots it used need clearing. Sanitizer builds free it instead, so that a stale
+// C++ copy of a moved value is a use-after-free report rather than a read of cleared memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool 保留旧空间 = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool 保留旧空间 = false;
+#else
+constexpr bool 保留旧空间 = true;
+#endif
+#else
+constexpr bool 保留旧空间 = true;
+#endif
+棠符值* 备用空间;
+uint64_t 备用空间大小, 备用空间已用;
 
 uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
 uint64_t 在用槽数() { return uint64_t(棠符_当前分配指针 - 当前堆); }
@@ -101,6 +120,28 @@ void 扫描新堆() {
     }
 }
 
+// A zero-filled to-space: the spare one when it has the size, cleared as far as it was used.
+棠符值* 取得新空间(uint64_t 槽数) {
+    if (备用空间 && 备用空间大小 == 槽数) {
+        棠符值* p = 备用空间;
+        std::memset(p, 0, 备用空间已用 * sizeof(棠符值));
+        备用空间 = nullptr;
+        return p;
+    }
+    std::free(备用空间);
+    备用空间 = nullptr;
+    棠符值* p = static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    if (!p) 报错并中止("无法分配新的主堆");
+    return p;
+}
+
+void 留作备用(棠符值* 空间, uint64_t 槽数, uint64_t 已用) {
+    if (!保留旧空间) return std::free(空间);
+    备用空间 = 空间;
+    备用空间大小 = 槽数;
+    备用空间已用 = 已用;
+}
+
 uint64_t 常规新堆大小() {
     uint64_t 大小 = 应扩展堆 ? 2 * 堆大小() : 堆大小();
     应扩展堆 = false;
@@ -116,8 +157,7 @@ void 回收(uint64_t 新大小) {
                      棠符_当前分配指针 - 当前堆);
         std::fflush(stderr);
     }
-    新堆 = static_cast<棠符值*>(std::calloc(新大小, sizeof(棠符值)));
-    if (!新堆) 报错并中止("无法分配新的主堆");
+    新堆 = 取得新空间(新大小);
     新堆结束 = 新堆 + 新大小;
     新堆分配指针 = 新堆;
     疏散根(棠符_栈指针);
@@ -132,7 +172,7 @@ void 回收(uint64_t 新大小) {
                      (unsigned long long)堆大小());
         std::fflush(stderr);
     }
-    std::free(当前堆);
+    留作备用(当前堆, 堆大小(), uint64_t(原用));
     设为当前堆(新堆, 新大小, 新堆分配指针);
     新堆 = 新堆结束 = nullptr;
     if (double(存活) / double(新大小) > 0.45) 应扩展堆 = true;
@@ -193,6 +233,12 @@ void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数)
     if (垃圾回收根数量 >= 垃圾回收根上限) 报错并中止("垃圾回收根数量超过上限");
     垃圾回收根[垃圾回收根数量++] = 槽;
     return 槽;
+}
+
+void 释放主堆() {
+    std::free(当前堆);
+    std::free(备用空间);
+    当前堆 = 当前堆结束 = 棠符_当前分配指针 = 棠符_当前堆垃圾回收阈值 = 备用空间 = nullptr;
 }
 
 bool 创建主堆(uint64_t 槽数) {

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "运行时支持库/原生/代码层.h"
 
@@ -31,7 +33,7 @@ namespace {
 // Opens a file for a whole read. A folder counts as a failed open: on this platform it opens,
 // and its end position says nothing about a size that could be read.
 std::FILE* 打开读取(const char* 路径, const char* 消息) {
-    std::FILE* 文件 = std::fopen(路径, "rb");
+    std::FILE* 文件 = std::fopen(路径, "rbe");
     struct stat 状态;
     if (文件 && fstat(fileno(文件), &状态) == 0 && S_ISDIR(状态.st_mode)) {
         std::fclose(文件);
@@ -86,28 +88,9 @@ void 写满并关闭(std::FILE* 文件, const char* 路径, 棠符值 内容, co
 void 写入全部(棠符值 路径值, 棠符值 内容, const 写入消息& 消息) {
     const char* 路径 = 棠符值转字符串(路径值);
     创建上级文件夹(路径, 消息);
-    std::FILE* 文件 = std::fopen(路径, "wb");
+    std::FILE* 文件 = std::fopen(路径, "wbe");
     if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径, 消息.失败);
     写满并关闭(文件, 路径, 内容, 消息);
-}
-
-[[noreturn]] void 链接报错并中止(const std::string& 路径) {
-    路径报错并中止("输出路径是符号链接：%s\n", 路径.c_str(), 文本写入消息.失败);
-}
-
-// Opens the folder 名 inside the folder 夹, made first when missing, refusing a link in its
-// place; 已走 is the path up to and including 名, for the message.
-int 打开下层文件夹(int 夹, const std::string& 名, const std::string& 已走, const char* 路径) {
-    if (名 != "..") mkdirat(夹, 名.c_str(), 0777);  // what is in the way shows at the open
-    int 下 = openat(夹, 名.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (下 >= 0) return 下;
-    struct stat 状态;
-    if (fstatat(夹, 名.c_str(), &状态, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(状态.st_mode)) 链接报错并中止(已走);
-    路径报错并中止("无法递归创建文件夹：%s\n", 路径, "创建文件夹失败");
-}
-
-void 关闭文件夹描述符(int 夹) {
-    if (夹 != AT_FDCWD) close(夹);
 }
 
 constexpr uint64_t 最大条目数 = 0xFFFFFFFFu;
@@ -166,6 +149,230 @@ int 创建一层文件夹(const char* 路径) {
 }
 
 }  // namespace
+
+// ---- Output files ------------------------------------------------------------------------
+//
+// A file of the output folder is written to a temporary file in its own folder, then renamed
+// over the old one, so that a reader, or a run that stops halfway, sees the old file or the
+// new one and never a mix. The temporary file is unnamed where the file system allows (it
+// vanishes with the process) and is given a name only just before the rename.
+
+namespace {
+
+[[noreturn]] void 链接报错并中止(const std::string& 路径) {
+    路径报错并中止("输出路径是符号链接：%s\n", 路径.c_str(), 文本写入消息.失败);
+}
+
+[[noreturn]] void 无法创建文件夹(const std::string& 路径) {
+    路径报错并中止("无法递归创建文件夹：%s\n", 路径.c_str(), "创建文件夹失败");
+}
+
+// Opens the folder 名 inside the folder 夹, made first when missing, refusing a link in its
+// place; 已走 is the path up to and including 名, for the message.
+int 打开下层文件夹(int 夹, const std::string& 名, const std::string& 已走, const std::string& 路径) {
+    if (名 != "..") mkdirat(夹, 名.c_str(), 0777);  // what is in the way shows at the open
+    int 下 = openat(夹, 名.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (下 >= 0) return 下;
+    struct stat 状态;
+    if (fstatat(夹, 名.c_str(), &状态, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(状态.st_mode)) 链接报错并中止(已走);
+    无法创建文件夹(路径);
+}
+
+void 关闭文件夹描述符(int 夹) {
+    if (夹 != AT_FDCWD) close(夹);
+}
+
+// Every output folder this process writes into stays locked until it exits, so a second
+// build into the same folder waits for the first to end instead of mixing files with it.
+// The lock is on the folder itself: nothing is added to it. A file system without locks
+// leaves the folder unlocked.
+void 锁定输出文件夹(int 夹) {
+    struct 已锁 {
+        dev_t 设备;
+        ino_t 节点;
+    };
+    static std::vector<已锁> 已锁们;
+    struct stat 状态;
+    if (fstat(夹, &状态) != 0) return;
+    for (const 已锁& l : 已锁们)
+        if (l.设备 == 状态.st_dev && l.节点 == 状态.st_ino) return;
+    int 锁 = fcntl(夹, F_DUPFD_CLOEXEC, 3);
+    if (锁 < 0) return;
+    while (flock(锁, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    已锁们.push_back({状态.st_dev, 状态.st_ino});
+}
+
+// The output root, made when missing and followed when it is a link (it is the caller's
+// choice, named relatively or absolutely alike), locked for the rest of the run.
+int 打开输出根(const std::string& 根, const std::string& 路径) {
+    if (根.empty()) return AT_FDCWD;
+    if (递归创建文件夹(根.c_str()) != 0) 无法创建文件夹(路径);
+    int 夹 = open(根.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (夹 < 0) 无法创建文件夹(路径);
+    锁定输出文件夹(夹);
+    return 夹;
+}
+
+bool 可用无名文件() {
+    static const bool 可用 = access("/proc/self/fd", X_OK) == 0;
+    return 可用;
+}
+
+// A temporary file in the folder: unnamed where that works, else under a name of its own
+// made exclusively ("." + name + "." + process + "-" + n + ".临时").
+int 创建临时文件(int 夹, const std::string& 名, std::string& 临时名, int 读写 = O_WRONLY) {
+    if (可用无名文件()) {
+        int 描述符 = openat(夹, ".", O_TMPFILE | 读写 | O_CLOEXEC, 0666);
+        if (描述符 >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return 描述符;
+    }
+    for (unsigned n = 0;; n++) {
+        临时名 = "." + 名 + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".临时";
+        int 描述符 = openat(夹, 临时名.c_str(), 读写 | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (描述符 >= 0 || errno != EEXIST) return 描述符;
+    }
+}
+
+void 丢弃输出(输出文件& 文件) {
+    if (文件.描述符 >= 0) close(文件.描述符);
+    if (!文件.临时名.empty()) unlinkat(文件.夹, 文件.临时名.c_str(), 0);
+    关闭文件夹描述符(文件.夹);
+    文件.描述符 = -1;
+    文件.夹 = AT_FDCWD;
+}
+
+[[noreturn]] void 输出失败(输出文件& 文件, const char* 路径行) {
+    丢弃输出(文件);
+    路径报错并中止(路径行, 文件.路径.c_str(), 文本写入消息.失败);
+}
+
+// Gives an unnamed file a name in its folder, for the rename.
+bool 命名临时文件(输出文件& 文件) {
+    if (!文件.临时名.empty()) return true;
+    const std::string 来源 = "/proc/self/fd/" + std::to_string(文件.描述符);
+    for (unsigned n = 0;; n++) {
+        std::string 名 = "." + 文件.名 + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".临时";
+        if (linkat(AT_FDCWD, 来源.c_str(), 文件.夹, 名.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            文件.临时名 = 名;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+}
+
+}  // namespace
+
+输出文件 打开输出文件(const std::string& 根, const std::string& 路径) {
+    // Below the root, and from the current folder on when the path does not start with it,
+    // every step is opened without following a link.
+    const bool 在根下 = !根.empty() && 路径.starts_with(根);
+    输出文件 文件;
+    文件.路径 = 路径;
+    文件.夹 = 在根下 ? 打开输出根(根, 路径) : AT_FDCWD;
+    size_t 起 = 在根下 ? 根.size() : 0;
+    size_t 名起 = 路径.rfind('/');
+    名起 = 名起 == std::string::npos || 名起 < 起 ? 起 : 名起 + 1;
+    for (size_t i = 起; i < 名起;) {
+        size_t 止 = std::min(路径.find('/', i), 名起);
+        std::string 名 = 路径.substr(i, 止 - i);
+        if (!名.empty() && 名 != ".") {
+            int 下 = 打开下层文件夹(文件.夹, 名, 路径.substr(0, 止), 路径);
+            关闭文件夹描述符(文件.夹);
+            文件.夹 = 下;
+        }
+        i = 止 + 1;
+    }
+    文件.名 = 路径.substr(名起);
+    struct stat 状态;
+    if (fstatat(文件.夹, 文件.名.c_str(), &状态, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(状态.st_mode)) {
+        关闭文件夹描述符(文件.夹);
+        链接报错并中止(路径);
+    }
+    文件.描述符 = 创建临时文件(文件.夹, 文件.名, 文件.临时名);
+    if (文件.描述符 < 0) 输出失败(文件, "无法打开文件：%s\n");
+    return 文件;
+}
+
+void 写入输出(输出文件& 文件, const char* 字节, uint64_t 长度) {
+    for (uint64_t 已写 = 0; 已写 < 长度;) {
+        ssize_t n = write(文件.描述符, 字节 + 已写, std::min<uint64_t>(长度 - 已写, 1u << 30));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) 输出失败(文件, "无法写入文件：%s\n");
+        已写 += uint64_t(n);
+    }
+}
+
+// The copy through a buffer, where the file system cannot copy between the two files itself.
+void 读出复制入输出(输出文件& 文件, int 来源, uint64_t 位置, uint64_t 长度) {
+    static char 块[1 << 16];
+    while (长度 > 0) {
+        ssize_t n = pread(来源, 块, std::min<uint64_t>(长度, sizeof 块), off_t(位置));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) 输出失败(文件, "无法写入文件：%s\n");
+        写入输出(文件, 块, uint64_t(n));
+        位置 += uint64_t(n);
+        长度 -= uint64_t(n);
+    }
+}
+
+void 复制入输出(输出文件& 文件, int 来源, uint64_t 长度) {
+    loff_t 位置 = 0;
+    while (长度 > 0) {
+        ssize_t n = copy_file_range(来源, &位置, 文件.描述符, nullptr, 长度, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+            return 读出复制入输出(文件, 来源, uint64_t(位置), 长度);
+        if (n <= 0) 输出失败(文件, "无法写入文件：%s\n");
+        长度 -= uint64_t(n);
+    }
+}
+
+void 完成输出(输出文件& 文件) {
+    if (!命名临时文件(文件)) 输出失败(文件, "无法写入文件：%s\n");
+    int 描述符 = 文件.描述符;
+    文件.描述符 = -1;
+    if (close(描述符) != 0 || renameat(文件.夹, 文件.临时名.c_str(), 文件.夹, 文件.名.c_str()) != 0)
+        输出失败(文件, "无法写入文件：%s\n");
+    关闭文件夹描述符(文件.夹);
+    文件.夹 = AT_FDCWD;
+}
+
+void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::string& 路径) {
+    for (uint64_t 已写 = 0; 已写 < 长度;) {
+        ssize_t n = write(暂存, 字节 + 已写, std::min<uint64_t>(长度 - 已写, 1u << 30));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) 路径报错并中止("无法写入文件：%s\n", 路径.c_str(), 文本写入消息.失败);
+        已写 += uint64_t(n);
+    }
+}
+
+bool 链向目录外(const char* 路径, std::string_view 真实目录) {
+    struct stat 状态;
+    if (lstat(路径, &状态) != 0 || !S_ISLNK(状态.st_mode)) return false;
+    char* 真实 = realpath(路径, nullptr);
+    if (!真实) return false;
+    std::string_view 目标 = 真实;
+    bool 在内 = 目标.starts_with(真实目录) &&
+                (目标.size() == 真实目录.size() || 真实目录.ends_with('/') || 目标[真实目录.size()] == '/');
+    std::free(真实);
+    return !在内;
+}
+
+int 打开暂存文件(const std::string& 根) {
+    const std::string 路径 = 根.empty() ? "暂存" : 根 + "/暂存";
+    int 夹 = 打开输出根(根, 路径);
+    std::string 临时名;
+    int 描述符 = 创建临时文件(夹, "暂存", 临时名, O_RDWR);
+    int 错误号 = errno;
+    // A named one is unlinked at once: it only has to live as long as its descriptor.
+    if (描述符 >= 0 && !临时名.empty()) unlinkat(夹, 临时名.c_str(), 0);
+    关闭文件夹描述符(夹);
+    if (描述符 < 0) {
+        errno = 错误号;
+        路径报错并中止("无法打开文件：%s\n", 路径.c_str(), 文本写入消息.失败);
+    }
+    return 描述符;
+}
 
 int 递归创建文件夹(const char* 路径) {
     char* 副本 = strdup(路径);
@@ -241,36 +448,9 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
 }
 
 棠符值 棠符_同步写入文件不经链接(棠符值 根值, 棠符值 路径值, 棠符值 内容) {
-    const std::string 根 = 棠符值转字符串(根值), 路径 = 棠符值转字符串(路径值);
-    // An absolute root is the caller's own choice and is followed; below it, and from the
-    // current folder on for a relative one, every step is opened without following a link.
-    int 夹 = AT_FDCWD;
-    size_t 起 = 0;
-    if (根.starts_with('/') && 路径.starts_with(根)) {
-        if (递归创建文件夹(根.c_str()) != 0) 路径报错并中止("无法递归创建文件夹：%s\n", 路径.c_str(), "创建文件夹失败");
-        夹 = open(根.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (夹 < 0) 路径报错并中止("无法递归创建文件夹：%s\n", 路径.c_str(), "创建文件夹失败");
-        起 = 根.size();
-    }
-    size_t 名起 = 路径.rfind('/');
-    名起 = 名起 == std::string::npos || 名起 < 起 ? 起 : 名起 + 1;
-    for (size_t i = 起; i < 名起;) {
-        size_t 止 = std::min(路径.find('/', i), 名起);
-        std::string 名 = 路径.substr(i, 止 - i);
-        if (!名.empty() && 名 != ".") {
-            int 下 = 打开下层文件夹(夹, 名, 路径.substr(0, 止), 路径.c_str());
-            关闭文件夹描述符(夹);
-            夹 = 下;
-        }
-        i = 止 + 1;
-    }
-    int 描述符 = openat(夹, 路径.c_str() + 名起, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    int 错误号 = errno;
-    关闭文件夹描述符(夹);
-    if (描述符 < 0 && 错误号 == ELOOP) 链接报错并中止(路径);
-    std::FILE* 文件 = 描述符 < 0 ? nullptr : fdopen(描述符, "wb");
-    if (!文件) 路径报错并中止("无法打开文件：%s\n", 路径.c_str(), 文本写入消息.失败);
-    写满并关闭(文件, 路径.c_str(), 内容, 文本写入消息);
+    输出文件 文件 = 打开输出文件(棠符值转字符串(根值), 棠符值转字符串(路径值));
+    写入输出(文件, 文本字节(内容), 文本长度(内容));
+    完成输出(文件);
     return 空值;
 }
 

@@ -7,14 +7,14 @@
 #pragma once
 #include "运行时支持库/原生/值.h"
 
+#include <string>
+#include <string_view>
+
 棠符值 棠符_同步读取文件(棠符值 路径);
 棠符值 棠符_同步读取文件字节串(棠符值 路径);
 棠符值 棠符_同步写入文件(棠符值 路径, 棠符值 文本);
 棠符值 棠符_同步写入文件字节串(棠符值 路径, 棠符值 字节串);
-// The text write without following a link: 路径 lies under the folder 根, every folder
-// from 根 down (and 根's own folders too when it is relative) is made when missing and
-// opened without following a link, and so is the file. A link on the way stops the run with
-// "输出路径是符号链接：" + the path up to it, then "写入文件失败".
+// The text write of an output file (below).
 棠符值 棠符_同步写入文件不经链接(棠符值 根, 棠符值 路径, 棠符值 文本);
 棠符值 棠符_同步删除文件(棠符值 路径);
 棠符值 棠符_同步列出文件夹(棠符值 路径);
@@ -49,3 +49,34 @@ uint64_t 文件夹条目槽数(const 文件夹条目& 条目);
 
 // Creates every missing folder of a folder path, outermost first: 0, or -1 with errno set.
 int 递归创建文件夹(const char* 路径);
+
+// An output file: 路径 lies under the output root 根, which is made when missing, followed
+// when it is a link and locked for the rest of the process (a second process writing into it
+// waits). Every folder below the root is made when missing and opened without following a
+// link; a link on the way, or in the file's place, stops the run with "输出路径是符号链接：" +
+// the path up to it, then "写入文件失败". The bytes go to a temporary file in the file's own
+// folder, which 完成输出 renames over the old file; until then the old file stays whole, and a
+// failure removes the temporary file before the stop ("无法打开文件：" or "无法写入文件：" +
+// the path, then "写入文件失败").
+struct 输出文件 {
+    std::string 路径;   // for the messages
+    std::string 名;     // in its folder
+    std::string 临时名;  // empty while the temporary file is unnamed
+    int 夹 = -1;
+    int 描述符 = -1;
+};
+输出文件 打开输出文件(const std::string& 根, const std::string& 路径);
+void 写入输出(输出文件& 文件, const char* 字节, uint64_t 长度);
+// Appends the first 长度 bytes of the open file 来源.
+void 复制入输出(输出文件& 文件, int 来源, uint64_t 长度);
+void 完成输出(输出文件& 文件);
+// An unnamed file in the output root for bytes written now and copied into an output file
+// later; it vanishes when its descriptor is closed.
+int 打开暂存文件(const std::string& 根);
+// Appends to such a file; a failed write stops as the output file of 路径 would.
+void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::string& 路径);
+
+// Whether the path is a symbolic link whose target (every link on the way resolved) lies
+// outside the folder of the given real path. A link that does not resolve is not: whoever
+// reads it reports it.
+bool 链向目录外(const char* 路径, std::string_view 真实目录);
