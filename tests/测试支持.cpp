@@ -121,8 +121,9 @@ std::vector<uint64_t> 初始化后根数;
 
 bool 压力测试中() { return 棠符_回收压力模式; }
 
-// Small heaps keep the stress run's every-call collections cheap.
-启动设置 测试默认设置() { return 压力测试中() ? 设置_兆(2) : 启动设置{}; }
+// Small heaps keep the stress run's every-call collections cheap. Otherwise a heap large
+// enough for the big values that tests build in C++ without asking for room first.
+启动设置 测试默认设置() { return 设置_兆(压力测试中() ? 2 : 256); }
 
 启动设置 设置_兆(uint64_t 初始堆兆, uint64_t 最大堆兆, uint64_t 栈单位) {
     启动设置 s;

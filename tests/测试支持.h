@@ -10,7 +10,7 @@
 #include "运行时支持库/原生/启动.h"
 #include "运行时支持库/原生/程序入口.h"
 
-// The settings tests run with: the defaults, or a small heap in the collector-stress run.
+// The settings tests run with: a 256 MiB heap, or a small one in the collector-stress run.
 启动设置 测试默认设置();
 // A fresh heap, root table and frame stack with the given settings, then the first 初始化数
 // module initialisers in start-up order: by default all but the last, the driver, which runs

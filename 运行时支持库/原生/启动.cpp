@@ -2,12 +2,18 @@
 #include "运行时支持库/原生/启动.h"
 
 #include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "运行时支持库/原生/代码层.h"
 
@@ -44,6 +50,53 @@ void 安装全局异常处理器() {
     棠符_登记垃圾回收根(&当前异常处理器);
 }
 
+// A limit in bytes from a cgroup file: a number, or "max" and the like for none.
+uint64_t 读取限制(const std::string& 文件) {
+    std::FILE* f = std::fopen(文件.c_str(), "re");
+    if (!f) return UINT64_MAX;
+    unsigned long long 值 = 0;
+    bool 有 = std::fscanf(f, "%llu", &值) == 1;
+    std::fclose(f);
+    return 有 ? uint64_t(值) : UINT64_MAX;
+}
+
+// The memory limit of the process's cgroup (either version), read where the process sees it.
+uint64_t 控制组内存限制() {
+    uint64_t 限 = UINT64_MAX;
+    std::FILE* f = std::fopen("/proc/self/cgroup", "re");
+    if (!f) return 限;
+    char 行[4096];
+    while (std::fgets(行, sizeof 行, f)) {
+        std::string_view l = 行;
+        if (l.ends_with('\n')) l.remove_suffix(1);
+        size_t 一 = l.find(':'), 二 = l.find(':', 一 + 1);
+        if (一 == l.npos || 二 == l.npos) continue;
+        std::string_view 控制器 = l.substr(一 + 1, 二 - 一 - 1);
+        std::string 路径(l.substr(二 + 1));
+        if (控制器.empty()) {
+            限 = std::min({限, 读取限制("/sys/fs/cgroup" + 路径 + "/memory.max"), 读取限制("/sys/fs/cgroup/memory.max")});
+        } else if (控制器 == "memory") {
+            限 = std::min({限, 读取限制("/sys/fs/cgroup/memory" + 路径 + "/memory.limit_in_bytes"),
+                            读取限制("/sys/fs/cgroup/memory/memory.limit_in_bytes")});
+        }
+    }
+    std::fclose(f);
+    return 限;
+}
+
+// The bytes this process may use: the smallest of physical memory, its cgroup's limit and
+// its address-space limit, less the frame stack and a margin for code and libraries there.
+uint64_t 可用内存(uint64_t 栈字节) {
+    uint64_t 内存 = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
+    内存 = std::min(内存, 控制组内存限制());
+    rlimit 地址空间;
+    if (getrlimit(RLIMIT_AS, &地址空间) == 0 && 地址空间.rlim_cur != RLIM_INFINITY) {
+        const uint64_t 另需 = 栈字节 + (uint64_t(64) << 20);
+        内存 = std::min(内存, 地址空间.rlim_cur > 另需 ? uint64_t(地址空间.rlim_cur) - 另需 : 0);
+    }
+    return 内存;
+}
+
 }  // namespace
 
 void 去除性能分析开关(int 参数数量, char** 参数值) {
@@ -55,12 +108,19 @@ void 去除性能分析开关(int 参数数量, char** 参数值) {
     全局参数值 = 参数值 + 开关数;
 }
 
+uint64_t 默认最大堆(uint64_t 栈大小) {
+    // A collection holds two spaces, so three eighths keep both within three quarters.
+    uint64_t 槽数 = 可用内存(栈大小 * sizeof(棠符值)) / 8 * 3 / sizeof(棠符值);
+    return std::clamp<uint64_t>(槽数, 1, 默认最大堆大小);
+}
+
 启动设置 读取启动设置() {
     启动设置 设置;
-    设置.初始堆大小 = 读取大小("QZ_GC_INITIAL_HEAP_SIZE_MB", 默认初始堆大小, 65536, INT_MAX);
-    设置.最大堆大小 = 读取大小("QZ_GC_MAX_HEAP_SIZE_MB", 默认最大堆大小, 65536, INT_MAX);
     // The stack product is formed in 32-bit signed arithmetic, so 2048 units would overflow.
     设置.栈大小 = 读取大小("QZ_GC_INITIAL_STACK_SIZE_MB", 默认栈大小, uint64_t(1) << 20, 2047);
+    设置.最大堆默认 = 默认最大堆(设置.栈大小);
+    设置.初始堆大小 = 读取大小("QZ_GC_INITIAL_HEAP_SIZE_MB", 默认初始堆大小, 65536, INT_MAX);
+    设置.最大堆大小 = 读取大小("QZ_GC_MAX_HEAP_SIZE_MB", 设置.最大堆默认, 65536, INT_MAX);
     const char* 调试 = std::getenv("QZ_GC_DEBUG_FLAG");
     设置.调试 = 调试 && std::strcmp(调试, "1") == 0;
     return 设置;
@@ -83,7 +143,7 @@ void 初始化运行时(const 启动设置& 设置) {
     最大堆大小 = 设置.最大堆大小;
     if (初始堆大小值 != 默认初始堆大小)
         std::fprintf(stderr, "棠符初始堆已设为 %.2f MB\n", double(初始堆大小值) * 16 / 1048576);
-    if (最大堆大小 != 默认最大堆大小)
+    if (最大堆大小 != 设置.最大堆默认)
         std::fprintf(stderr, "棠符最大堆已设为 %.2f MB\n", double(最大堆大小) * 16 / 1048576);
     if (!创建主堆(初始堆大小值 < 最大堆大小 ? 初始堆大小值 : 最大堆大小)) 报错并中止("无法初始化主堆");
     垃圾回收调试标记 = 设置.调试;

@@ -8,11 +8,17 @@ extern char** 全局参数值;
 constexpr uint64_t 默认栈大小 = 0x2000000;  // slots: 512 MiB
 
 struct 启动设置 {
-    uint64_t 初始堆大小 = 默认初始堆大小;  // slots
-    uint64_t 最大堆大小 = 默认最大堆大小;  // slots
-    uint64_t 栈大小 = 默认栈大小;          // slots
+    uint64_t 初始堆大小 = 默认初始堆大小;      // slots
+    uint64_t 最大堆大小 = 默认最大堆大小;      // slots
+    uint64_t 栈大小 = 默认栈大小;              // slots
+    uint64_t 最大堆默认 = 默认最大堆大小;    // what the maximum is when no setting names it
     bool 调试 = false;
 };
+
+// The default maximum heap in slots for a frame stack of the given slots: the smaller of
+// 32 GiB and three eighths of the memory the process may use (physical memory, its cgroup's
+// limit, its address-space limit less the stack).
+uint64_t 默认最大堆(uint64_t 栈大小);
 
 // Drops the leading profiling switches: the program sees its name and the rest.
 void 去除性能分析开关(int 参数数量, char** 参数值);

@@ -142,10 +142,24 @@ void 留作备用(棠符值* 空间, uint64_t 槽数, uint64_t 已用) {
     备用空间已用 = 已用;
 }
 
+uint64_t 徒劳回收次数;
+
 uint64_t 常规新堆大小() {
     uint64_t 大小 = 应扩展堆 ? 2 * 堆大小() : 堆大小();
     应扩展堆 = false;
     return std::min(大小, 最大堆大小);
+}
+
+// A collection at the maximum heap that leaves less than a sixteenth of it below the
+// threshold frees almost nothing: the next calls would collect again and again. A few of them
+// in a row stop the run as an exhausted heap does, rather than collect for ever.
+constexpr uint64_t 徒劳回收上限 = 5;
+
+void 记下回收结果(uint64_t 存活, uint64_t 大小) {
+    if (double(存活) / double(大小) > 0.45) 应扩展堆 = true;
+    const uint64_t 阈值 = uint64_t(double(大小) * 90 / 100);
+    徒劳回收次数 = 大小 == 最大堆大小 && 存活 + 大小 / 16 > 阈值 ? 徒劳回收次数 + 1 : 0;
+    if (徒劳回收次数 >= 徒劳回收上限) 堆空间已用尽();
 }
 
 // One whole collection into a to-space of the given size; the frame stack is scanned up to
@@ -175,8 +189,8 @@ void 回收(uint64_t 新大小) {
     留作备用(当前堆, 堆大小(), uint64_t(原用));
     设为当前堆(新堆, 新大小, 新堆分配指针);
     新堆 = 新堆结束 = nullptr;
-    if (double(存活) / double(新大小) > 0.45) 应扩展堆 = true;
     if (棠符_回收后检查) 棠符_回收后检查();
+    记下回收结果(uint64_t(存活), 新大小);
 }
 
 // What every collection checks first, with the callee frame stored.
@@ -184,6 +198,15 @@ void 回收前检查(棠符值* 帧) {
     棠符_栈指针 = 帧;
     if (棠符_当前分配指针 > 当前堆结束) 堆空间已用尽();
     if (帧 >= 棠符栈垃圾回收阈值) 栈已溢出();
+}
+
+// A heap that holds less than a tenth live after a collection is copied once more into one
+// half its size, down to the initial size: a big file's heap is not kept for the small files
+// after it. That copy is of a tenth of the heap at most, and growth (above 45 % live) and
+// shrinking are far apart, so the size does not swing.
+void 收缩空置的堆() {
+    uint64_t 大小 = 堆大小(), 半 = std::max(大小 / 2, 初始堆大小值);
+    if (在用槽数() < 大小 / 10 && 半 < 大小 && !应扩展堆) 回收(半);
 }
 
 }  // namespace
@@ -203,6 +226,7 @@ void 回收前检查(棠符值* 帧) {
     回收前检查(被调帧);
     棠符_栈指针 = 被调帧 + 存活槽数;
     回收(常规新堆大小());
+    收缩空置的堆();
     棠符_栈指针 = 被调帧;
     return 空值;
 }
@@ -239,6 +263,8 @@ void 释放主堆() {
     std::free(当前堆);
     std::free(备用空间);
     当前堆 = 当前堆结束 = 棠符_当前分配指针 = 棠符_当前堆垃圾回收阈值 = 备用空间 = nullptr;
+    应扩展堆 = false;
+    徒劳回收次数 = 0;
 }
 
 bool 创建主堆(uint64_t 槽数) {

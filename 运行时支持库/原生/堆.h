@@ -34,7 +34,7 @@ extern 棠符值* 棠符栈垃圾回收阈值;
 extern uint64_t 初始堆大小值;
 extern uint64_t 最大堆大小;
 
-constexpr uint64_t 默认初始堆大小 = 0x1000000;  // slots: 256 MiB
+constexpr uint64_t 默认初始堆大小 = 0x100000;  // slots: 16 MiB
 constexpr uint64_t 默认最大堆大小 = 0x80000000;  // slots: 32 GiB
 
 // Stops the run with the heap-exhausted report; nothing is written past the heap.

@@ -1,6 +1,8 @@
 // Process start: the profiling switches, the start-up settings and their notices, the exit.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include "测试支持.h"
 
 namespace {
@@ -37,7 +39,8 @@ TEST(启动, 设置与通知) {
         std::string 标准错误;
     } 例子[] = {
         {{}, ""},
-        {{{"QZ_GC_INITIAL_HEAP_SIZE_MB", "256"}}, ""},
+        {{{"QZ_GC_INITIAL_HEAP_SIZE_MB", "16"}}, ""},
+        {{{"QZ_GC_INITIAL_HEAP_SIZE_MB", "256"}}, "棠符初始堆已设为 256.00 MB\n"},
         {{{"QZ_GC_INITIAL_HEAP_SIZE_MB", "512"}}, "棠符初始堆已设为 512.00 MB\n"},
         {{{"QZ_GC_INITIAL_HEAP_SIZE_MB", " +64xyz"}}, "棠符初始堆已设为 64.00 MB\n"},
         {{{"QZ_GC_MAX_HEAP_SIZE_MB", "1024"}}, "棠符最大堆已设为 1024.00 MB\n"},
@@ -59,6 +62,21 @@ TEST(启动, 设置与通知) {
         EXPECT_EQ(r.标准错误, e.标准错误 + 用法);
         EXPECT_EQ(r.标准输出, "");
     }
+}
+
+// Without a setting the maximum heap leaves room for the two spaces of a collection in the
+// memory the process may use; an address-space limit counts without the stack.
+TEST(启动, 默认最大堆随可用内存) {
+    const uint64_t 栈 = uint64_t(1) << 20, 无限时 = 默认最大堆(栈);
+    EXPECT_LE(无限时, 默认最大堆大小);
+    子进程结果 r = 在子进程中运行([&] {
+        const uint64_t 限 = uint64_t(2) << 30;
+        rlimit l = {限, 限};
+        if (setrlimit(RLIMIT_AS, &l) != 0) _exit(3);
+        const uint64_t 期望 = std::min(无限时, (限 - 栈 * 16 - (uint64_t(64) << 20)) / 8 * 3 / 16);
+        _exit(默认最大堆(栈) == 期望 ? 0 : 4);
+    });
+    EXPECT_EQ(r.退出码, 0);
 }
 
 // A size that gives no usable heap or stack is refused before anything is allocated.

@@ -182,6 +182,59 @@ TEST_F(堆测试, 超出最大堆的预留不先分配最大新堆) {
     }
 }
 
+// The space a collection leaves is the next to-space of its size: no fresh memory each time,
+// and what the old heap held above the allocation pointer reads as null again.
+TEST_F(堆测试, 旧空间作下一个新堆) {
+    重启(1000);
+    棠符值* 起初 = 当前堆;
+    for (int i = 0; i < 2; i++) {
+        根[0] = 数元组(400);  // the last one stays, the first is dead
+        回收();
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(当前堆, 起初) << "sanitizer builds free the old space instead";
+#endif
+    for (棠符值* p = 棠符_当前分配指针; p < 当前堆结束; p++) ASSERT_TRUE(是(*p, 种类::空值)) << p - 当前堆;
+    EXPECT_EQ(整数之(元组项(根[0], 399)), 399);
+}
+
+// A heap that grew for a big value goes back down, by halves, to its initial size once the
+// value is dead; live data survives each step.
+TEST_F(堆测试, 空置的堆收缩到初始大小) {
+    重启(1000);
+    根[0] = 数元组(600);
+    回收();
+    回收();
+    EXPECT_EQ(大小(), 2000u);
+    根[0] = 数元组(50);
+    回收();
+    EXPECT_EQ(大小(), 1000u);
+    EXPECT_EQ(整数之(元组项(根[0], 49)), 49);
+    // Growth and shrinking are far apart: 15 % live keeps the size.
+    重启(1000);
+    根[0] = 数元组(600);
+    回收();
+    回收();
+    根[0] = 数元组(300);
+    回收();
+    EXPECT_EQ(大小(), 2000u);
+}
+
+// At the maximum heap a collection that leaves almost nothing free would be followed by
+// another at the next call, for ever: five in a row stop the run as an exhausted heap.
+TEST_F(堆测试, 徒劳的回收停止运行) {
+    const std::string 用尽 = "主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n";
+    for (auto [活, 次, 停] : {std::tuple<uint64_t, int, bool>{880, 5, true}, {880, 4, false}, {700, 50, false}}) {
+        重启(1000, 1000);
+        子进程结果 r = 在子进程中运行([&] {
+            根[0] = 数元组(活);
+            for (int i = 0; i < 次; i++) 回收();
+        });
+        EXPECT_EQ(r.退出码, 停 ? 1 : 0) << 活 << " " << 次;
+        EXPECT_EQ(r.标准错误.ends_with(用尽), 停) << r.标准错误;
+    }
+}
+
 TEST_F(堆测试, 调试跟踪一行) {
     重启(1000);
     子进程结果 r = 在子进程中运行([] {
