@@ -8,6 +8,7 @@
 // through the protocol; the timeout limits each wait on its own.
 #include "标准库/网络/超文本传输协议.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,6 +27,8 @@ namespace 标准库::网络::超文本传输协议 {
 棠符值 标头, 网址信息, 响应, 中止为, 含换行吗, 按字符串分隔, 去除开头空白, 解析标头行, 解析标头行们, 解析状态行, 解析响应,
     编制标头, 编制标头们, 主机标头值, 编制请求, 确认有事件, 等待连接完成, 建立连接, 写完整, 读取完整, 发送请求,
     解析明文网址, 请求网址, 获取, 提交;
+
+uint64_t 响应长度上限 = 最大字节串长度;
 
 namespace {
 
@@ -391,15 +394,15 @@ void 释放(棠符值* 缓冲) {
     缓冲[0] = 缓冲[1] = 缓冲[2] = 整数值(0);
 }
 
-// Appending stops the run where joining the piece to the text so far would, with the same
-// message: at exactly one byte past the text limit the text builder's, beyond it the join's.
-// Memory that cannot be had stops it as a heap that cannot grow does.
-void 追加(棠符值* 缓冲, std::string_view 片) {
-    uint64_t 长度 = 缓冲长度(缓冲), 总长 = 长度 + 片.size(), 容量 = uint64_t(整数之(缓冲[2]));
-    if (总长 > 最大字节串长度 + 1) 报错并中止("字符串拼接结果超过运行时长度上限");
-    if (总长 > 最大字节串长度) 字节串长度超限();
+// Appends the piece; false, the buffer unchanged, when the response would pass 响应长度上限,
+// which the buffer never outgrows. Memory that cannot be had stops the run as a heap that
+// cannot grow does.
+bool 追加(棠符值* 缓冲, std::string_view 片) {
+    uint64_t 长度 = 缓冲长度(缓冲), 容量 = uint64_t(整数之(缓冲[2]));
+    if (片.size() > 响应长度上限 - 长度) return false;
+    uint64_t 总长 = 长度 + 片.size();
     if (总长 > 容量) {
-        while (容量 < 总长) 容量 = 容量 ? 容量 * 2 : uint64_t(读取块大小);
+        while (容量 < 总长) 容量 = std::min(std::max(容量 * 2, uint64_t(读取块大小)), 响应长度上限);
         char* 新 = static_cast<char*>(std::realloc(缓冲字节(缓冲), 容量));
         if (!新) 堆空间已用尽();
         缓冲[0] = 整数值(int64_t(reinterpret_cast<uintptr_t>(新)));
@@ -407,6 +410,7 @@ void 追加(棠符值* 缓冲, std::string_view 片) {
     }
     std::memcpy(缓冲字节(缓冲) + 长度, 片.data(), 片.size());
     缓冲[1] = 整数值(int64_t(总长));
+    return true;
 }
 
 // connection, timeout: every byte until the peer closes, as one text. Locals: the buffer (3),
@@ -416,7 +420,11 @@ void 追加(棠符值* 缓冲, std::string_view 片) {
     for (;;) {
         棠符_调用(棠符_局部(3), 逐参应用闭包(), 新元组(协议::读取, 棠符_参数(0), 整数值(读取块大小)));
         if (构造之(棠符_局部(3)) == 操作成功号) {
-            追加(&棠符_局部(0), 视图(操作结果值(棠符_局部(3))));
+            // A response longer than any text could be raises before it gets there.
+            if (!追加(&棠符_局部(0), 视图(操作结果值(棠符_局部(3))))) {
+                释放(&棠符_局部(0));
+                return 中止(帧, "响应超过运行时长度上限");
+            }
         } else if (构造之(棠符_局部(3)) == 暂需等待号) {
             棠符_调用(棠符_局部(3), 逐参应用闭包(), 新元组(协议::等待可读, 棠符_参数(0), 棠符_参数(1)));
             // 确认有事件 passes over a wait that saw an event and raises for any other answer,

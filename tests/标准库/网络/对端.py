@@ -106,6 +106,22 @@ def large(conn, request, arg):
         sent += len(piece)
 
 
+def endless_head(conn, request, arg):
+    """A status line, then header lines without end, until the client goes."""
+    conn.sendall(b"HTTP/1.1 200 OK\r\n")
+    line = b"X-Pad: " + b"h" * 1000 + b"\r\n"
+    while True:
+        conn.sendall(line * 64)
+
+
+def endless_body(conn, request, arg):
+    """A whole head, then a body without end, until the client goes."""
+    conn.sendall(b"HTTP/1.1 200 OK\r\n\r\n")
+    block = b"b" * 65536
+    while True:
+        conn.sendall(block)
+
+
 MODES = {
     "echo": echo,
     "keep-alive": keep_alive,
@@ -119,6 +135,8 @@ MODES = {
     "reset-unread": reset_unread,
     "blank-line-in-body": blank_line_in_body,
     "large": large,
+    "endless-head": endless_head,
+    "endless-body": endless_body,
 }
 
 

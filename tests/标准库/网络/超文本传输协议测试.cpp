@@ -393,6 +393,34 @@ TEST_F(超文本传输协议请求, 大正文整段读回) {
     EXPECT_TRUE(全对);
 }
 
+// Past the response limit a request raises, catchably, its connection closed: so it does
+// with a peer that never ends its head or its body. A response as long as the limit is read
+// whole. The limit, the longest text, is lowered here: reaching 4 GiB would take too long.
+TEST_F(超文本传输协议请求, 响应超过长度上限) {
+    struct 复原上限 {
+        uint64_t 原 = 超文本::响应长度上限;
+        ~复原上限() { 超文本::响应长度上限 = 原; }
+    } 复原;
+    const uint64_t 上限 = 压力测试中() ? 256 << 10 : 4 << 20;
+    超文本::响应长度上限 = 上限;
+    const std::string 超出 = "!响应超过运行时长度上限";
+    for (const char* 模式 : {"endless-head", "endless-body"}) {
+        对端进程 对端;
+        ASSERT_TRUE(启动脚本(对端, 模式)) << 模式;
+        int 之前 = 打开的描述符数();
+        EXPECT_EQ(请求("GET", 网址(对端.端口())), 超出) << 模式;
+        EXPECT_EQ(打开的描述符数(), 之前) << 模式;
+    }
+    // The large peer's head is 19 bytes.
+    for (uint64_t 正文长 : {上限 - 19, 上限 - 18}) {
+        对端进程 对端;
+        ASSERT_TRUE(启动脚本(对端, "large", std::to_string(正文长)));
+        调用结果 r = 调用(超文本::获取, {文(网址(对端.端口()))});
+        std::string 所得 = r.有异常 ? "!" + 文本(r.值) : std::to_string(文本长度(元组项(r.值, 3)));
+        EXPECT_EQ(所得, 正文长 == 上限 - 19 ? std::to_string(正文长) : 超出);
+    }
+}
+
 TEST_F(超文本传输协议请求, 连接失败与地址错误) {
     int 听 = socket(AF_INET, SOCK_STREAM, 0);
     int 端口 = 空闲端口();

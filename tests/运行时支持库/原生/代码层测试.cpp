@@ -222,10 +222,24 @@ TEST(代码层编译, 错误写法不能编译) {
     }
 }
 
+const std::string 后 = ": C++ local declared without an initialiser before a call: ";
+
+std::string 检查文件() { return "/tmp/qz可续体_" + std::to_string(getpid()) + ".cpp"; }
+
+// scripts/lint-resumable on the file, which it then removes.
+子进程结果 检查(const std::string& 路径) {
+    子进程结果 r = 在子进程中运行([&] {
+        execl(QZ_SOURCE_DIR "/scripts/lint-resumable", "lint-resumable", 路径.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    });
+    std::remove(路径.c_str());
+    return r;
+}
+
 // scripts/lint-resumable names each C++ local declared without an initialiser ahead of a
 // call in its block, and nothing else.
 TEST(代码层编译, 未初始化局部的检查) {
-    std::string 路径 = "/tmp/qz可续体_" + std::to_string(getpid()) + ".cpp";
+    const std::string 路径 = 检查文件();
     std::ofstream(路径) << "棠符_函数(甲, 1, 2)\n"                               // 1
                            "    int64_t n;\n"                                   // 2: reported
                            "    棠符值 v, *w;\n"                                // 3: reported
@@ -255,13 +269,67 @@ TEST(代码层编译, 未初始化局部的检查) {
                            "    棠符_调用(棠符_局部(0), f, 空值);\n"
                            "    棠符_返回(空值);\n"
                            "棠符_结束\n";
-    子进程结果 r = 在子进程中运行([&] {
-        execl(QZ_SOURCE_DIR "/scripts/lint-resumable", "lint-resumable", 路径.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    });
-    std::remove(路径.c_str());
-    const std::string 前 = 路径 + ":", 后 = ": C++ local declared without an initialiser before a call: ";
+    子进程结果 r = 检查(路径);
+    const std::string 前 = 路径 + ":";
     EXPECT_EQ(r.退出码, 1);
     EXPECT_EQ(r.标准输出, 前 + "2" + 后 + "int64_t n\n" + 前 + "3" + 后 + "棠符值 v, *w\n" + 前 + "10" + 后 +
                             "uint64_t k\n" + 前 + "26" + 后 + "棠符值 初始化内\n");
+}
+
+// The other declaration forms. An init-statement of a for, if or switch lives through the
+// statement it controls, an if's else included, and no further. Range-for declarations,
+// structured bindings, conditions and braced initialisers are initialised, so the compiler
+// refuses them; calls that read like parenthesised declarators stay calls.
+TEST(代码层编译, 未初始化局部的各种声明形式) {
+    struct 行 {
+        const char* 代码;
+        const char* 报告 = nullptr;  // the declaration as reported
+    };
+    const std::vector<行> 行们 = {
+        {"棠符_函数(甲, 1, 2)"},
+        {"    for (棠符值 旧;;) {", "棠符值 旧"},  // built, and returned garbage after the call
+        {"        旧 = 棠符_参数(0);"},
+        {"        棠符_调用(棠符_局部(0), f, 旧);"},
+        {"        棠符_返回(旧);"},
+        {"    }"},
+        {"    for (int i, j; i < j;) if (i) { i = 1; } else { 棠符_调用(棠符_局部(0), f, 空值); }", "int i, j"},
+        {"    if (int k; 棠符_参数(0).载荷) {", "int k"},
+        {"    } else if (int m; k) {", "int m"},
+        {"    } else {"},
+        {"        棠符_调用(棠符_局部(0), f, 空值);"},
+        {"    }"},
+        {"    for (uint64_t 已出; ;) { 已出 = 1; break; }"},
+        {"    if (int 已出; 1) 已出 = 1; else 已出 = 2;"},
+        {"    switch (int 已出; 0) { default: 已出 = 1; }"},
+        {"    do { int 已出; 已出 = 1; } while (0);"},
+        {"    for (int x : 列) { 棠符_调用(棠符_局部(0), f, 整数值(x)); }"},
+        {"    auto [a, b] = 对;"},
+        {"    struct 点 { int 成员; };"},
+        {"    [[maybe_unused]] int 属性在前;", "[[maybe_unused]] int 属性在前"},
+        {"    int 属性在后 [[maybe_unused]];", "int 属性在后 [[maybe_unused]]"},
+        {"    case 续点(7): alignas(16) char 对齐[16];", "alignas(16) char 对齐[16]"},
+        {"    int 二维[2][3];", "int 二维[2][3]"},
+        {"    decltype(棠符_参数(0)) 同型;", "decltype(棠符_参数(0)) 同型"},
+        {"    ::uint64_t 全局名;", "::uint64_t 全局名"},
+        {"    typename std::array<int, 参数个数>::size_type 依赖名;", "typename std::array<int, 参数个数>::size_type 依赖名"},
+        {"    棠符值* const* 常, * volatile 易变;", "棠符值* const* 常, * volatile 易变"},
+        {"    int 点::*成员指针;", "int 点::*成员指针"},
+        {"    int (*函数指针)(int);", "int (*函数指针)(int)"},
+        {"    struct { int a; } 无名;", "struct {} 无名"},
+        {"    enum 色 : int { 红, 绿 } 颜色;", "enum 色 : int {} 颜色"},
+        {"    f(*p); 释放(&棠符_局部(0)); a = b * c;"},
+        {"    棠符_调用(棠符_局部(0), f, 空值);"},
+        {"    棠符_返回(空值);"},
+        {"棠符_结束"},
+    };
+    const std::string 路径 = 检查文件();
+    std::string 源码, 期望;
+    for (size_t i = 0; i < 行们.size(); i++) {
+        源码 += 行们[i].代码 + std::string("\n");
+        if (行们[i].报告) 期望 += 路径 + ":" + std::to_string(i + 1) + 后 + 行们[i].报告 + "\n";
+    }
+    std::ofstream(路径) << 源码;
+    子进程结果 r = 检查(路径);
+    EXPECT_EQ(r.退出码, 1);
+    EXPECT_EQ(r.标准输出, 期望);
 }
