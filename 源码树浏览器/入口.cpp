@@ -10,7 +10,10 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/工作进程.h"
+#include "运行时支持库/原生/控制台.h"
+#include "拓展库/顺序标识符/顺序标识符.h"
 #include "运行时支持库/原生/文件.h"
 #include "运行时支持库/原生/文本.h"
 
@@ -139,6 +145,21 @@ enum class 着色失败 { 无, 重叠, 越界 };
 
 // ---- Site files -----------------------------------------------------------------------------
 
+// In a worker process the tag-file text and the fallback line of the file it builds are kept
+// for the parent, which writes and prints them in walk order.
+struct 工作中的文件 {
+    bool 在工作进程 = false;
+    工作进程 管道;  // its two ends
+    std::string 失败行, 标记文本;
+    bool 计数相关 = false;  // its text holds an anonymous name's prefix
+    int64_t 起点 = 0, 序号 = 0;
+    bool 默认 = false;
+};
+工作中的文件 本工作;
+
+constexpr std::string_view 匿名名前缀 = "内部匿名顶层表达式_";
+void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源码.find(匿名名前缀) != std::string_view::npos; }
+
 // (output folder)(path)(text): the text written to the path, which lies under the output
 // folder, with no link followed below it.
 棠符_叶(写入输出文件, 3) { 棠符_返回(棠符_同步写入文件不经链接(棠符_参数(0), 棠符_参数(1), 棠符_参数(2))); }
@@ -151,6 +172,10 @@ enum class 着色失败 { 无, 重叠, 越界 };
 
 // (output folder)(relative path)(tag-file text): "语义标记/" + relative path + ".json".
 棠符_叶(写标记文件, 3) {
+    if (本工作.在工作进程) {
+        本工作.标记文本 = 视图(棠符_参数(2));
+        棠符_返回(空值);
+    }
     棠符值 名 = 合并各段于帧(帧, 首局部槽, [&](auto 做) { return 做({"语义标记/", 视图(棠符_参数(1)), ".json"}); });
     棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(0), 名, 棠符_参数(2)));
 }
@@ -182,7 +207,11 @@ enum class 着色失败 { 无, 重叠, 越界 };
     棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
         return 做({"语义标记生成失败，改用纯文本：", 视图(棠符_捕获(1)), "：", 视图(棠符_参数(0))});
     });
-    棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
+    if (本工作.在工作进程) {
+        本工作.失败行 = 视图(棠符_局部(0));
+    } else {
+        棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
+    }
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(1), 空列));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(1), 棠符_局部(0)));
     棠符_尾调用(网页::转义网页文字, 棠符_捕获(2));
@@ -273,44 +302,362 @@ std::string 文件标识(int64_t 序号) { return "源码-" + std::to_string(序
     });
 }
 
-// (output folder)(real path)(relative path)(name)(number)(default path) → the fragment of
-// one file: its tree item and its article. Locals: 0 the source, 1 the highlighted source,
-// then the article; 2 the tree item.
-棠符_函数(构建文件文档, 6, 3)
+// (output folder)(real path)(relative path)(number)(default) → the file's article; its tag
+// file is written (in a worker, kept for the parent). Locals: 0 the source, 1 the highlighted
+// source.
+棠符_函数(文件文章, 5, 2)
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(1));
+    记下计数相关(视图(棠符_局部(0)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
              新元组(构建棠符源码高亮, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
+    棠符_返回(文章之(帧, 本帧槽数, 本首局部槽 + 0, 本首局部槽 + 1, 棠符_参数(2), 整数之(棠符_参数(3)), 爻之(棠符_参数(4))));
+棠符_结束
+
+// (output folder)(real path)(relative path)(name)(number)(default path) → the fragment of
+// one file: its tree item and its article. Locals: 0 the tree item, 1 the article.
+棠符_函数(构建文件文档, 6, 2)
+    棠符_调用(棠符_局部(1), 逐参应用闭包(),
+             新元组(新闭包(文件文章_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(4),
+                    零描述爻值(是默认文件(棠符_参数(2), 棠符_参数(5), 整数之(棠符_参数(4))))));
     {
         const int64_t 序号 = 整数之(棠符_参数(4));
-        const bool 默认 = 是默认文件(棠符_参数(2), 棠符_参数(5), 序号);
-        棠符_局部(2) = 文件树项之(帧, 本帧槽数, 棠符_参数(3), 序号, 默认);
-        棠符_局部(1) = 文章之(帧, 本帧槽数, 本首局部槽 + 0, 本首局部槽 + 1, 棠符_参数(2), 序号, 默认);
-        棠符_返回(新元组(棠符_局部(2), 列缀(棠符_局部(1), 空列), 整数值(1)));
+        棠符_局部(0) = 文件树项之(帧, 本帧槽数, 棠符_参数(3), 序号, 是默认文件(棠符_参数(2), 棠符_参数(5), 序号));
+        棠符_返回(新元组(棠符_局部(0), 列缀(棠符_局部(1), 空列), 整数值(1)));
     }
 棠符_结束
 
 // ---- Site output ----------------------------------------------------------------------------
+//
+// A site build hands every source file of the walk to the queue below, in walk order, and
+// each file is finished strictly in that order: its fallback line printed, its tag file
+// written and its article sent to the page's spool, an unnamed file in the output folder that
+// the page copies in the end (the articles never stay in the heap). Worker processes build
+// the files ahead of that; a file that a worker cannot finish, and every file when there is
+// one process only, is built here when its turn comes, exactly as a run of one process does.
+//
+// The counter of fresh names is the one thing a file's result can take from the files before
+// it. A file draws a number of times that its text alone decides, so the worker reports the
+// count, and a file starts at the counter's value at the build's start plus the draws of the
+// files before it. Drawn values show only in fallback messages, and compare with the file's
+// own names only where a type declaration names an anonymous definition: a result is kept as
+// it came unless the file fell back after a draw, or its text holds an anonymous name's
+// prefix; such a file is built again with the counter set to its own start.
 
-// The articles of a site build, which leave the heap as soon as they are made: they go to an
-// unnamed file in the output folder, in walk order, and from there into the page.
-struct 站点文章 {
-    std::string 网页路径;  // index.html's path, for the messages
+struct 站点项 {
+    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止 };
+    std::string 行;  // a line for standard error in its place, instead of a file
+    std::string 真实路径, 相对路径;
+    int64_t 序号 = 0;
+    bool 默认 = false;
+    uint64_t 源码字节 = 0;
+    状态 态 = 状态::待派;
+    int64_t 抽取数 = -1;    // the file's draws once known
+    bool 须定起点 = false;  // its result counts only when built with its start set
+    bool 定了起点 = false;  // the build under way has its start set
+    int 信号 = 0;
+    std::string 失败行, 标记文本, 文章;
+};
+
+// What the build's 棠符 side does next.
+enum class 站点动作 { 无, 本进程构建, 成为工作进程 };
+
+class 站点构建 {
+  public:
+    std::string 输出目录, 网页路径;
     int 暂存 = -1;
-    uint64_t 字节数 = 0;
+    uint64_t 文章字节 = 0;
 
-    std::string 输出目录;
-
-    void 重置(std::string 目录, std::string 路径) {
-        if (暂存 >= 0) close(暂存);
-        *this = {std::move(路径), -1, 0, std::move(目录)};
+    void 开始(std::string 目录, std::string 路径) {
+        结束();
+        输出目录 = std::move(目录);
+        网页路径 = std::move(路径);
+        计数起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
+        工作者上限 = 工作进程数();
+        if (工作者上限 == 1) 工作者上限 = 0;
     }
-    void 加入(std::string_view 文章) {
+    void 结束() {
+        for (工作进程& w : 工作者) 结束工作进程(w, true);
+        if (暂存 >= 0) close(暂存);
+        *this = {};
+    }
+
+    void 交出文件(棠符值 真实路径, 棠符值 相对路径, int64_t 序号, bool 默认) {
+        站点项 项;
+        项.真实路径 = 视图(真实路径);
+        项.相对路径 = 视图(相对路径);
+        项.序号 = 序号;
+        项.默认 = 默认;
+        struct stat 状态;
+        if (stat(项.真实路径.c_str(), &状态) == 0) 项.源码字节 = uint64_t(状态.st_size);
+        if (工作者上限 == 0) 项.态 = 站点项::状态::待本进程;
+        队列.push_back(std::move(项));
+    }
+    void 交出行(std::string_view 行) {
+        站点项 项;
+        项.行 = 行;
+        项.态 = 站点项::状态::已得;
+        项.抽取数 = 0;
+        队列.push_back(std::move(项));
+    }
+    bool 有未完成() const { return !队列.empty(); }
+
+    // Finishes files in order as far as it can; with 等待 it waits for the workers until
+    // every file is finished. Stops where the head must be built here, or in a new worker.
+    站点动作 推进(bool 等待);
+    // The head built here: its draws and its article (its tag file is written, its fallback
+    // line printed already).
+    void 本进程完成(std::string_view 文章);
+    const 站点项& 队首() const { return 队列.front(); }
+    int64_t 队首起点() const { return 计数起点; }
+    // In a worker: nothing of the parent's build stays but the output folder's name.
+    void 成为工作进程();
+    // The counter after the build, as one process would leave it.
+    int64_t 结束计数() const { return 计数起点; }
+    // Ends the workers; 强制 kills them (the files they hold go back to the queue).
+    void 停止工作者(bool 强制 = true);
+
+  private:
+    std::deque<站点项> 队列;  // from the first file not finished on
+    int64_t 计数起点 = 0;      // the counter at the head's start
+    std::vector<工作进程> 工作者;
+    std::vector<站点项*> 在做;  // each worker's file, or null
+    uint64_t 工作者上限 = 0;
+
+    void 加入文章(std::string_view 文章) {
         if (暂存 < 0) 暂存 = 打开暂存文件(输出目录);
         追加暂存(暂存, 文章.data(), 文章.size(), 网页路径);
-        字节数 += 文章.size();
+        文章字节 += 文章.size();
     }
+    void 完成队首(int64_t 抽取数) {
+        计数起点 += 抽取数;
+        队列.pop_front();
+    }
+    bool 完成就绪的队首();
+    bool 派发();
+    站点项* 可派之项(bool& 起点已知, int64_t& 起点);
+    void 收取(size_t 工作者号);
 };
-站点文章 本站文章;
+站点构建 本站;
+
+// Files dispatched ahead of the first unfinished one: enough to keep every worker busy, few
+// enough that the results waiting for their turn stay small.
+constexpr uint64_t 每工作者在前文件数 = 4;
+constexpr uint64_t 在前源码字节上限 = uint64_t(64) << 20;
+
+// The fallback lines, tag files and articles of the finished files at the head, in order.
+bool 站点构建::完成就绪的队首() {
+    bool 有 = false;
+    while (!队列.empty() && 队列.front().态 == 站点项::状态::已得) {
+        站点项& 项 = 队列.front();
+        有 = true;
+        if (!项.行.empty()) {
+            标准错误写行(项.行.c_str());
+            完成队首(0);
+            continue;
+        }
+        if (!项.失败行.empty()) 标准错误写行(项.失败行.c_str());
+        const std::string 名 = "语义标记/" + 项.相对路径 + ".json";
+        路径::合并路径段 段 = 路径::路径合并段(输出目录, 名);
+        输出文件 标记 = 打开输出文件(输出目录, std::string(段.前) + std::string(段.分隔) + std::string(段.后));
+        写入输出(标记, 项.标记文本.data(), 项.标记文本.size());
+        完成输出(标记);
+        加入文章(项.文章);
+        完成队首(项.抽取数);
+    }
+    return 有;
+}
+
+// The first file a worker can take: a first build, or a build again once its start is known.
+站点项* 站点构建::可派之项(bool& 起点已知, int64_t& 起点) {
+    uint64_t 在前 = 0, 字节 = 0;
+    起点已知 = true;
+    起点 = 计数起点;
+    for (站点项& 项 : 队列) {
+        if (在前 >= 每工作者在前文件数 * 工作者上限 || (在前 > 0 && 字节 > 在前源码字节上限)) return nullptr;
+        if (项.态 == 站点项::状态::待派 && (起点已知 || !项.须定起点)) return &项;
+        在前 += 项.行.empty();
+        字节 += 项.源码字节;
+        if (项.抽取数 < 0) 起点已知 = false;
+        else 起点 += 项.抽取数;
+    }
+    return nullptr;
+}
+
+// Hands files to idle workers, starting workers up to the limit; true in a new worker.
+bool 站点构建::派发() {
+    for (;;) {
+        bool 起点已知;
+        int64_t 起点;
+        站点项* 项 = 可派之项(起点已知, 起点);
+        if (!项) return false;
+        size_t w = 0;
+        while (w < 在做.size() && 在做[w]) w++;
+        if (w == 在做.size()) {
+            if (工作者.size() >= 工作者上限) return false;
+            工作进程 新 = 启动工作进程();
+            if (新.进程号 == 0) {
+                本工作.管道 = std::move(新);
+                return true;
+            }
+            工作者.push_back(std::move(新));
+            在做.push_back(nullptr);
+        }
+        消息写 任务;
+        任务.数(起点已知), 任务.数(uint64_t(起点)), 任务.数(uint64_t(项->序号)), 任务.数(项->默认);
+        任务.文(项->真实路径), 任务.文(项->相对路径);
+        if (!任务.发送(工作者[w].任务端)) {
+            收取(w);
+            continue;
+        }
+        项->态 = 站点项::状态::在做;
+        项->定了起点 = 起点已知;
+        在做[w] = 项;
+    }
+}
+
+// A worker's result, or its end: a worker that ended by itself (a fatal stop, an exhausted
+// heap) leaves its file to be built here; one ended by a signal, to be reported.
+void 站点构建::收取(size_t w) {
+    站点项* 项 = 在做[w];
+    读取结果 r = 读取可得结果(工作者[w]);
+    if (r == 读取结果::待续) return;
+    if (r == 读取结果::已结束) {
+        int 状态 = 结束工作进程(工作者[w], false);
+        工作者.erase(工作者.begin() + long(w));
+        在做.erase(在做.begin() + long(w));
+        if (!项) return;
+        项->态 = 状态 > 128 ? 站点项::状态::被信号终止 : 站点项::状态::待本进程;
+        项->信号 = 状态 - 128;
+        return;
+    }
+    std::string 消息 = 取出消息(工作者[w]);
+    消息读 读{消息};
+    项->抽取数 = int64_t(读.数());
+    const bool 已回退 = 读.数(), 计数相关 = 读.数();
+    在做[w] = nullptr;
+    if (!项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
+        项->须定起点 = true;
+        项->态 = 站点项::状态::待派;
+        return;
+    }
+    项->失败行 = 读.文();
+    项->标记文本 = 读.文();
+    项->文章 = 读.文();
+    项->态 = 站点项::状态::已得;
+}
+
+void 站点构建::停止工作者(bool 强制) {
+    for (size_t w = 0; w < 工作者.size(); w++) {
+        结束工作进程(工作者[w], 强制);
+        if (在做[w]) 在做[w]->态 = 站点项::状态::待派;
+    }
+    工作者.clear();
+    在做.clear();
+}
+
+站点动作 站点构建::推进(bool 等待) {
+    for (;;) {
+        if (派发()) return 站点动作::成为工作进程;
+        for (size_t w = 工作者.size(); w-- > 0;)
+            if (在做[w]) 收取(w);
+        bool 有进展 = 完成就绪的队首();
+        if (队列.empty()) return 站点动作::无;
+        站点项& 首 = 队列.front();
+        if (首.态 == 站点项::状态::待本进程) {
+            // Built by itself, with the whole memory: no worker holds any of it meanwhile.
+            停止工作者();
+            return 站点动作::本进程构建;
+        }
+        if (首.态 == 站点项::状态::被信号终止) {
+            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 首.相对路径.c_str());
+            报错并中止("构建源码文件失败");
+        }
+        if (有进展) continue;
+        if (!等待) return 站点动作::无;
+        std::vector<int> 忙;
+        for (size_t w = 0; w < 工作者.size(); w++)
+            if (在做[w]) 忙.push_back(工作者[w].结果端);
+        if (忙.empty()) continue;
+        等待工作进程(忙);
+    }
+}
+
+void 站点构建::本进程完成(std::string_view 文章) {
+    加入文章(文章);
+    完成队首(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 计数起点);
+}
+
+void 站点构建::成为工作进程() {
+    // The pipes of the other workers and the spool are closed already; the heap's share of
+    // the memory is the workers' each.
+    最大堆大小 = std::max<uint64_t>(最大堆大小 / 工作者上限, 初始堆大小值);
+    for (工作进程& w : 工作者) w = {};
+    工作者.clear();
+    在做.clear();
+    队列.clear();
+    暂存 = -1;
+    本工作.在工作进程 = true;
+}
+
+// A worker: builds the files the parent sends and sends back each one's draws, whether it
+// fell back and whether its text holds an anonymous name's prefix, then its fallback line,
+// tag-file text and article. Ends when the parent has no more. Locals: 0 the real path,
+// 1 the relative path, 2 the article, 3 the output folder.
+棠符_函数(工作循环, 1, 4)
+    棠符_局部(3) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.输出目录}); });
+    for (;;) {
+        {
+            std::string 任务;
+            if (!读取任务(本工作.管道.任务端, 任务)) _exit(0);
+            消息读 读{任务};
+            const bool 定了起点 = 读.数();
+            const int64_t 起点 = int64_t(读.数());
+            if (定了起点) 拓展库::顺序标识符::顺序标识符::置下个序数(起点);
+            本工作.起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
+            本工作.序号 = int64_t(读.数());
+            本工作.默认 = 读.数();
+            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            本工作.失败行.clear();
+            本工作.标记文本.clear();
+            棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({真实}); });
+            棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({相对}); });
+        }
+        棠符_调用(棠符_局部(2), 逐参应用闭包(),
+                 新元组(新闭包(文件文章_首段), 棠符_局部(3), 棠符_局部(0), 棠符_局部(1), 整数值(本工作.序号),
+                        零描述爻值(本工作.默认)));
+        {
+            消息写 结果;
+            结果.数(uint64_t(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 本工作.起点));
+            结果.数(!本工作.失败行.empty()), 结果.数(本工作.计数相关);
+            结果.文引用(本工作.失败行), 结果.文引用(本工作.标记文本), 结果.文引用(视图(棠符_局部(2)));
+            if (!结果.发送(本工作.管道.结果端)) _exit(0);
+        }
+    }
+棠符_结束
+
+// (wait): finishes the files of the site build in order as far as it can (with 阳, all of
+// them), building here the ones whose turn has come and that no worker built. Locals: 0-2 the
+// head's real path, relative path and output folder.
+棠符_函数(站点推进, 1, 3)
+    for (;;) {
+        {
+            站点动作 动作 = 本站.推进(爻之(棠符_参数(0)));
+            if (动作 == 站点动作::无) 棠符_返回(空值);
+            if (动作 == 站点动作::成为工作进程) {
+                本站.成为工作进程();
+                棠符_尾调用(新闭包(工作循环_首段), 空值);
+            }
+            拓展库::顺序标识符::顺序标识符::置下个序数(本站.队首起点());
+            棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().真实路径}); });
+            棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().相对路径}); });
+            棠符_局部(2) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.输出目录}); });
+        }
+        棠符_调用(棠符_局部(0), 逐参应用闭包(),
+                 新元组(新闭包(文件文章_首段), 棠符_局部(2), 棠符_局部(0), 棠符_局部(1), 整数值(本站.队首().序号),
+                        零描述爻值(本站.队首().默认)));
+        本站.本进程完成(视图(棠符_局部(0)));
+    }
+棠符_结束
 
 // ---- Tree walk -------------------------------------------------------------------------------
 
@@ -372,8 +719,9 @@ enum 走树槽 : uint64_t {
 };
 
 // (source root)(output folder)(relative folder)(names)(first number)(default path)(site):
-// the fragment of the names. A site build (site 阳) sends each article to the page's spool
-// as soon as it is made; otherwise the fragment holds them.
+// the fragment of the names. A site build (site 阳) hands each source file to the site's
+// queue, which finishes it in turn, and its fragment holds no articles; otherwise each file
+// is built as the walk reaches it and the fragment holds the articles.
 棠符_函数(走源码树, 7, 走树槽数)
     棠符_局部(层栈) = 空列;
     棠符_局部(余名) = 棠符_参数(3);
@@ -412,6 +760,10 @@ enum 走树槽 : uint64_t {
             });
         }
         棠符_调用(棠符_局部(真实路径), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(相对路径)));
+        // Where the walk is to stop the run, the files before have all to be finished first.
+        if (爻之(棠符_参数(6)) && 本站.有未完成() && !可查看(棠符值转字符串(棠符_局部(真实路径)))) {
+            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+        }
         棠符_调用(棠符_局部(是夹), 文件系统::路径是文件夹, 棠符_局部(真实路径));
         if (爻之(棠符_局部(是夹))) {
             if (是忽略目录(棠符_局部(名))) continue;
@@ -423,7 +775,11 @@ enum 走树槽 : uint64_t {
         if (是(棠符_局部(真实根), 种类::空值)) 棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
         if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
             棠符_局部(结果) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
-            棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(结果));
+            if (爻之(棠符_参数(6))) {
+                本站.交出行(视图(棠符_局部(结果)));
+            } else {
+                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(结果));
+            }
             continue;
         }
         if (爻之(棠符_局部(是夹))) {
@@ -445,18 +801,29 @@ enum 走树槽 : uint64_t {
             }
             建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(结果));
             棠符_局部(相对夹) = 棠符_局部(相对路径);
+            if (爻之(棠符_参数(6)) && 本站.有未完成() && !可打开文件夹(棠符值转字符串(棠符_局部(真实路径)))) {
+                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+            }
             棠符_调用(棠符_局部(余名), 文件系统::读文件夹, 棠符_局部(真实路径));
+            continue;
+        }
+        if (爻之(棠符_参数(6))) {
+            {
+                const int64_t 序号 = 整数之(棠符_局部(下个号));
+                const bool 默认 = 是默认文件(棠符_局部(相对路径), 棠符_参数(5), 序号);
+                本站.交出文件(棠符_局部(真实路径), 棠符_局部(相对路径), 序号, 默认);
+                棠符_局部(结果) = 文件树项之(帧, 本帧槽数, 棠符_局部(名), 序号, 默认);
+                建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(结果));
+                棠符_局部(下个号) = 整数值(序号 + 1);
+            }
+            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(false));
             continue;
         }
         棠符_调用(棠符_局部(结果), 逐参应用闭包(),
                  新元组(构建文件文档, 棠符_参数(1), 棠符_局部(真实路径), 棠符_局部(相对路径), 棠符_局部(名),
                         棠符_局部(下个号), 棠符_参数(5)));
         建列追加(棠符_局部(树首), 棠符_局部(树末), 元组项(棠符_局部(结果), 树片段项));
-        if (爻之(棠符_参数(6))) {
-            本站文章.加入(视图(列头(元组项(棠符_局部(结果), 文章们项))));
-        } else {
-            建列追加(棠符_局部(文首), 棠符_局部(文末), 列头(元组项(棠符_局部(结果), 文章们项)));
-        }
+        建列追加(棠符_局部(文首), 棠符_局部(文末), 列头(元组项(棠符_局部(结果), 文章们项)));
         棠符_局部(下个号) = 整数值(整数之(棠符_局部(下个号)) + 1);
     }
     {
@@ -565,11 +932,11 @@ struct 页框 {
 // Writes index.html of a site build in its pieces, the articles copied from their spool.
 void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段) {
     const std::string 标签 = 转义(标签文本), 计数 = std::to_string(整数之(元组项(片段, 文件数项)));
-    输出文件 页 = 打开输出文件(本站文章.输出目录, 本站文章.网页路径);
+    输出文件 页 = 打开输出文件(本站.输出目录, 本站.网页路径);
     auto 写 = [&](std::string_view 段) { 写入输出(页, 段.data(), 段.size()); };
     页框 框 = 分开页框(框架);
     写(框.前);
-    页体各段(片段, 标签, 计数, 写, [&] { 复制入输出(页, 本站文章.暂存, 本站文章.字节数); });
+    页体各段(片段, 标签, 计数, 写, [&] { 复制入输出(页, 本站.暂存, 本站.文章字节); });
     写(框.后);
     完成输出(页);
 }
@@ -584,11 +951,14 @@ void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段)
     棠符_调用(棠符_局部(1), 文件系统::路径存在, 棠符_局部(0));
     棠符_局部(1) = 爻之(棠符_局部(1)) ? 棠符_文本("棠符编译器/入口。棠") : 棠符_文本("");
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(1), 棠符_文本("index.html")));
-    本站文章.重置(棠符值转字符串(棠符_参数(1)), 棠符值转字符串(棠符_局部(0)));
+    本站.开始(棠符值转字符串(棠符_参数(1)), 棠符值转字符串(棠符_局部(0)));
     棠符_调用(棠符_局部(0), 文件系统::读文件夹, 棠符_参数(0));
     棠符_调用(棠符_局部(2), 逐参应用闭包(),
              新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1),
                     棠符_局部(1), 零描述爻值(true)));
+    棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+    拓展库::顺序标识符::顺序标识符::置下个序数(本站.结束计数());
+    本站.停止工作者(false);
     棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_文本("源码扫描完成"));
     if (整数之(元组项(棠符_局部(2), 文件数项)) == 0) 棠符_尾调用(异常::发生事故, 棠符_文本("没有找到可阅读的源码文件"));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(2), 棠符_文本("网站/共用/主题.css")));
@@ -609,7 +979,7 @@ void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段)
         });
     }
     棠符_调用(帧[结果槽], 笔::打印行, 棠符_局部(0));
-    本站文章.重置("", "");
+    本站.结束();
     棠符_返回(空值);
 棠符_结束
 

@@ -31,19 +31,27 @@ uint64_t 末个分隔符(棠符值 路径) { return 搜索串(视图(路径分�
     棠符_返回(切出(帧, [&] { return 棠符_参数(0); }, 处 + 文本长度(路径分隔符), 文本长度(棠符_参数(0))));
 }
 
+}  // namespace
+
 // 前 then 后. Every leading "./" of 后 is dropped and a 后 that comes down to "." gives 前;
 // then one separator stands between the two where neither brings one, and one of two is
 // dropped where both do. An absolute 后 is appended, never put in 前's place, and ".." is
 // a name like any other.
-棠符_叶(路径合并, 2) {
-    std::string_view 后 = 视图(棠符_参数(1)), 分 = 视图(路径分隔符);
+合并路径段 路径合并段(std::string_view 前, std::string_view 后全) {
+    std::string_view 后 = 后全, 分 = 视图(路径分隔符);
     while (后.starts_with('.') && 以串开头(分, 后.substr(1))) 后.remove_prefix(1 + 分.size());
-    if (后 == ".") 棠符_返回(棠符_参数(0));
-    uint64_t 后起 = 文本长度(棠符_参数(1)) - 后.size();
-    bool 前有 = 以串结尾(视图(路径分隔符), 视图(棠符_参数(0))), 后有 = 以串开头(视图(路径分隔符), 后);
-    if (前有 && 后有) 后起 += 文本长度(路径分隔符);
+    if (后 == ".") return {前, "", ""};
+    bool 前有 = 以串结尾(分, 前), 后有 = 以串开头(分, 后);
+    if (前有 && 后有) 后.remove_prefix(分.size());
+    return {前, 前有 || 后有 ? "" : 分, 后};
+}
+
+namespace {
+
+棠符_叶(路径合并, 2) {
     棠符_返回(合并各段于帧(帧, 首局部槽, [&](auto 做) {
-        return 做({视图(棠符_参数(0)), 前有 || 后有 ? "" : 视图(路径分隔符), 视图(棠符_参数(1)).substr(后起)});
+        合并路径段 段 = 路径合并段(视图(棠符_参数(0)), 视图(棠符_参数(1)));
+        return 做({段.前, 段.分隔, 段.后});
     }));
 }
 

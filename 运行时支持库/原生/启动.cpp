@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/工作进程.h"
 
 int 全局参数数量;
 char** 全局参数值;
@@ -121,6 +122,7 @@ uint64_t 默认最大堆(uint64_t 栈大小) {
     设置.最大堆默认 = 默认最大堆(设置.栈大小);
     设置.初始堆大小 = 读取大小("QZ_GC_INITIAL_HEAP_SIZE_MB", 默认初始堆大小, 65536, INT_MAX);
     设置.最大堆大小 = 读取大小("QZ_GC_MAX_HEAP_SIZE_MB", 设置.最大堆默认, 65536, INT_MAX);
+    设置.工作进程 = 读取大小("QZ_WORKERS", 0, 1, 4096);
     const char* 调试 = std::getenv("QZ_GC_DEBUG_FLAG");
     设置.调试 = 调试 && std::strcmp(调试, "1") == 0;
     return 设置;
@@ -139,6 +141,7 @@ void 初始化运行时(const 启动设置& 设置) {
     // Console write errors are not reported: a closed output must not end the run halfway
     // (children get the default back).
     std::signal(SIGPIPE, SIG_IGN);
+    工作进程设置 = 设置.工作进程;
     初始堆大小值 = 设置.初始堆大小;
     最大堆大小 = 设置.最大堆大小;
     if (初始堆大小值 != 默认初始堆大小)

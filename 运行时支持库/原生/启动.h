@@ -13,6 +13,7 @@ struct 启动设置 {
     uint64_t 栈大小 = 默认栈大小;              // slots
     uint64_t 最大堆默认 = 默认最大堆大小;    // what the maximum is when no setting names it
     bool 调试 = false;
+    uint64_t 工作进程 = 0;  // QZ_WORKERS: the processes a site build runs on, 0 for one per processor
 };
 
 // The default maximum heap in slots for a frame stack of the given slots: the smaller of

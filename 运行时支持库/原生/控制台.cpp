@@ -156,9 +156,13 @@ termios 原终端设置;
     return 空值;
 }
 
-棠符值 棠符_标准错误打印行(棠符值 文本) {
-    std::fprintf(stderr, "%s\n", 文本字节(文本));
+void 标准错误写行(const char* 文本) {
+    std::fprintf(stderr, "%s\n", 文本);
     std::fflush(stderr);
+}
+
+棠符值 棠符_标准错误打印行(棠符值 文本) {
+    标准错误写行(文本字节(文本));
     return 空值;
 }
 

@@ -4,6 +4,8 @@
 
 棠符值 棠符_打印行(棠符值 文本);
 棠符值 棠符_标准错误打印行(棠符值 文本);
+// The line (up to its first NUL) and a line feed on standard error, flushed.
+void 标准错误写行(const char* 文本);
 棠符值 棠符_打印字符串(棠符值 文本);
 
 // (阳, the next line without its ending) or (阴, empty text) at the end of input.

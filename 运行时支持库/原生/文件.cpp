@@ -346,6 +346,17 @@ void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::st
     }
 }
 
+bool 可查看(const char* 路径) {
+    struct stat 状态;
+    return stat(路径, &状态) == 0;
+}
+
+bool 可打开文件夹(const char* 路径) {
+    DIR* 文件夹 = opendir(路径);
+    if (文件夹) closedir(文件夹);
+    return 文件夹 != nullptr;
+}
+
 bool 链向目录外(const char* 路径, std::string_view 真实目录) {
     struct stat 状态;
     if (lstat(路径, &状态) != 0 || !S_ISLNK(状态.st_mode)) return false;

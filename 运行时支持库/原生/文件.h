@@ -76,6 +76,11 @@ int 打开暂存文件(const std::string& 根);
 // Appends to such a file; a failed write stops as the output file of 路径 would.
 void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::string& 路径);
 
+// Whether a path can be examined (links followed) and a folder opened: what the tests and
+// the listing would stop the run for otherwise.
+bool 可查看(const char* 路径);
+bool 可打开文件夹(const char* 路径);
+
 // Whether the path is a symbolic link whose target (every link on the way resolved) lies
 // outside the folder of the given real path. A link that does not resolve is not: whoever
 // reads it reports it.

@@ -1,0 +1,66 @@
+// Worker processes: forked copies of this process that take jobs over a pipe and send their
+// results back over another, so that independent pieces of work run on every processor.
+//
+// A worker starts from the parent's state at the fork (heap, definitions, counter) and dies
+// with the parent. Messages on a pipe are a length (eight bytes, little-endian) and that many
+// bytes; the parent reads results without blocking, a worker reads its jobs blocking.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The workers to start: the setting QZ_WORKERS when it is given (1 builds in this process
+// alone), else one per processor this process may run on.
+extern uint64_t 工作进程设置;  // 0 when not given
+uint64_t 工作进程数();
+
+struct 工作进程 {
+    pid_t 进程号 = 0;
+    int 任务端 = -1;  // the parent writes jobs here
+    int 结果端 = -1;  // and reads results here
+    std::string 收到;  // result bytes read so far
+};
+
+// Forks a worker. The parent gets it with its two pipe ends; the child gets 进程号 0 and keeps
+// only its own two ends (on 任务端 it reads, on 结果端 it writes), with standard output and
+// standard error going nowhere: everything it would print, the parent prints when it matters.
+工作进程 启动工作进程();
+
+// The child's side: the next job (false at the end of the jobs: the parent is done).
+bool 读取任务(int 端, std::string& 任务);
+
+// The parent's side: the results that came in without waiting; 有消息 when 收到 holds a
+// whole message, which 取出消息 takes.
+enum class 读取结果 { 待续, 有消息, 已结束 };
+读取结果 读取可得结果(工作进程& 进程);
+std::string 取出消息(工作进程& 进程);
+// Waits until one of the result ends has something to read or its worker has ended.
+void 等待工作进程(const std::vector<int>& 结果端们);
+// Ends the worker (closing its pipes) and waits for it: its exit status, or 128 + the signal
+// that ended it. 强制 kills it first.
+int 结束工作进程(工作进程& 进程, bool 强制);
+
+// Messages are built and read field by field. A text added by reference stays where it is
+// (a heap text of a worker's result) until the message is sent, and is not copied.
+class 消息写 {
+  public:
+    void 数(uint64_t 值);
+    void 文(std::string_view 文本);
+    void 文引用(std::string_view 文本);
+    // Sends the message whole on the pipe end; false when the other side is gone.
+    bool 发送(int 端);
+
+  private:
+    std::string 字节;                  // the fields since the last text by reference
+    std::vector<std::string> 先前;      // the fields before it
+    std::vector<std::string_view> 引用;  // after each of those
+    uint64_t 长度 = 0;
+};
+struct 消息读 {
+    std::string_view 余;
+    uint64_t 数();
+    std::string_view 文();
+};
