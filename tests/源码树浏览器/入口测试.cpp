@@ -10,6 +10,7 @@
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 #include "源码树浏览器/入口.h"
+#include "编译器核心/编译数据/语义标记信息.h"
 #include "源码树浏览器/站点构建测试工具.h"
 #include "测试断言.h"
 #include "测试支持.h"
@@ -243,4 +244,11 @@ TEST_F(本进程构建, 与程序写出的相同) {
     auto 一 = 树中文件(目录 + "/出1"), 二 = 树中文件(目录 + "/出2");
     EXPECT_EQ(一.size(), 11u);
     EXPECT_TRUE(一 == 二);
+    // The page is coloured from the tags the front end made; reading each tag file back gives
+    // them again (the reader and the printer agree on every written file).
+    namespace 标记 = 编译器核心::编译数据::语义标记信息;
+    for (const auto& [相对, 内容] : 树中文件(目录 + "/出1/语义标记")) {
+        棠符值 读回 = 求值(标记::语义标记信息自JSON, {新文本(内容)});
+        EXPECT_EQ(文本(求值(标记::语义标记信息转JSON, {元组项(读回, 0), 元组项(读回, 1)})), 内容) << 相对;
+    }
 }

@@ -3,6 +3,7 @@
 // output folder and the fatal stops. Listings come in the file system's order, so a test that
 // needs an order reads the listing itself.
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -571,4 +572,53 @@ TEST_F(站点构建, 标记文件可读且与源码一致) {
     }
     std::string 核对 = 命令输出("python3 " QZ_SOURCE_DIR "/tests/源码树浏览器/站点核对.py " + 示例 + " " + 目录 + "/出");
     EXPECT_TRUE(核对.ends_with(" files checked, 0 failures\n")) << 核对;
+}
+
+// A rebuild that runs out of disk stops with the write's stop and leaves every file of the
+// site whole: the old page stays until a whole new one replaces it. The output lies on a
+// small file system of its own (made only where this user may mount one).
+TEST_F(站点构建, 磁盘满时旧站点完好) {
+    写资源("");
+    fs::create_directories(目录 + "/小盘");
+    if (std::system(("mount -t tmpfs -o size=2m tmpfs '" + 目录 + "/小盘' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    写("树/a。棠", "「甲」者「乙」也。\n");
+    ASSERT_EQ(运行({"构建源码", "树", "小盘/出"}).退出码, 0);
+    const auto 旧 = 树中文件(目录 + "/小盘/出");
+    std::string 大;
+    while (大.size() < (3 << 20)) 大 += "「：不可标记的长注释：」";
+    写("树/a。棠", 大);
+    ASSERT_EQ(运行({"构建源码", "树", "新"}).退出码, 0);
+    const auto 新 = 树中文件(目录 + "/新");
+    子进程结果 r = 运行({"构建源码", "树", "小盘/出"});
+    EXPECT_EQ(r.退出码, 1);
+    EXPECT_TRUE(r.标准错误.ends_with("\n写入文件失败\n")) << r.标准错误;
+    auto 现在 = 树中文件(目录 + "/小盘/出");
+    EXPECT_EQ(现在.size(), 旧.size());
+    EXPECT_EQ(现在["index.html"], 旧.at("index.html"));
+    for (const auto& [相对, 内容] : 现在) EXPECT_TRUE(内容 == 旧.at(相对) || 内容 == 新.at(相对)) << 相对;
+    std::system(("umount '" + 目录 + "/小盘'").c_str());
+}
+
+// A file too big for the memory the process may use ends the build with the runtime's own
+// report of an exhausted heap, not with the kernel's kill.
+TEST_F(站点构建, 超出内存的文件停在堆用尽) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+#else
+    写资源("");
+    std::string 大;
+    while (大.size() < (5 << 20)) 大 += "「甲」者「乙」也。\n";
+    写("树/大。棠", 大);
+    子进程结果 r = 在子进程中运行([&] {
+        rlimit 限 = {uint64_t(512) << 20, uint64_t(512) << 20};
+        if (setrlimit(RLIMIT_AS, &限) != 0) _exit(126);
+        if (chdir(目录.c_str()) != 0) _exit(126);
+        setenv("QZ_GC_INITIAL_STACK_SIZE_MB", "1", 1);
+        execl(QZ_BROWSER_PATH, QZ_BROWSER_PATH, "构建源码", "树", "出", nullptr);
+        _exit(127);
+    });
+    EXPECT_EQ(r.退出码, 1);
+    EXPECT_TRUE(r.标准错误.ends_with("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n")) << r.标准错误;
+#endif
 }

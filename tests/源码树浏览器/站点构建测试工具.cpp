@@ -98,9 +98,10 @@ void 站点构建::写资源(const std::string& 相对) {
     写(根 + "工具/源码树浏览器/资源/界面.css", "界面样式\n");
 }
 
-子进程结果 站点构建::运行(const std::vector<std::string>& 参数, bool 无权) {
+子进程结果 站点构建::运行(const std::vector<std::string>& 参数, bool 无权, const std::map<std::string, std::string>& 环境) {
     return 在子进程中运行([&] {
         if (chdir(目录.c_str()) != 0) _exit(126);
+        for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
         if (无权 && geteuid() == 0) {
             const gid_t 组 = 65534;
             if (setgroups(1, &组) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(125);

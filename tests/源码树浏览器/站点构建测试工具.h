@@ -38,9 +38,10 @@ class 站点构建 : public 临时文件夹测试 {
     std::vector<std::string> 列出(const std::string& 相对);
     // The three resource files, each holding a line of its own, under the folder.
     void 写资源(const std::string& 相对);
-    // Runs the program in the test's folder; 无权 runs it as the user nobody when the tests
-    // run as root, so that file modes hold.
-    子进程结果 运行(const std::vector<std::string>& 参数, bool 无权 = false);
+    // Runs the program in the test's folder, with the extra environment variables; 无权 runs
+    // it as the user nobody when the tests run as root, so that file modes hold.
+    子进程结果 运行(const std::vector<std::string>& 参数, bool 无权 = false,
+                    const std::map<std::string, std::string>& 环境 = {});
 };
 
 }  // namespace 站点构建测试
