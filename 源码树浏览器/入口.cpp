@@ -591,6 +591,7 @@ void 站点构建::成为工作进程() {
     // The pipes of the other workers and the spool are closed already; the heap's share of
     // the memory is the workers' each.
     最大堆大小 = std::max<uint64_t>(最大堆大小 / 工作者上限, 初始堆大小值);
+    放弃备用空间();
     for (工作进程& w : 工作者) w = {};
     工作者.clear();
     在做.clear();

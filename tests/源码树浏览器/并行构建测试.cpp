@@ -138,13 +138,19 @@ std::vector<pid_t> 子进程们(pid_t 进程) {
     pid_t 程序 = fork();
     if (程序 == 0) {
         if (chdir(目录.c_str()) != 0) _exit(126);
+        // The leak check at exit would run in a child of the program's own, which this test
+        // could take for a worker.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(QZ_BROWSER_PATH, QZ_BROWSER_PATH, "构建源码", "树", "出", nullptr);
         _exit(127);
     }
     std::this_thread::sleep_for(延迟);
     std::vector<pid_t> 工作者 = 子进程们(程序);
     kill(打工作进程 && !工作者.empty() ? 工作者.front() : 程序, 信号);
-    waitpid(程序, nullptr, 0);
+    for (int i = 0; waitpid(程序, nullptr, WNOHANG) == 0; i++) {
+        if (i == 12000) _exit(3);  // two minutes: it hangs
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     // Every descendant ends soon after: the orphans come to this process to be reaped.
     for (int i = 0; i < 500; i++) {
         while (waitpid(-1, nullptr, WNOHANG) > 0) {
@@ -188,7 +194,7 @@ TEST_F(并行构建, 中断的重建留下旧文件或新文件) {
         const int 信号 = 轮 % 2 ? SIGKILL : SIGINT;
         const bool 打工作进程 = 轮 % 6 == 5;
         子进程结果 r = 在子进程中运行([&] { 中断一次(目录, 延迟, 信号, 打工作进程); });
-        EXPECT_EQ(r.退出码, 0) << "a process of the build was left, round " << 轮;
+        EXPECT_EQ(r.退出码, 0) << "a process of the build was left (2) or it hung (3), round " << 轮;
         auto 现在 = 树中文件(目录 + "/出");
         // A kill between naming a finished temporary file and its rename leaves the file
         // under its temporary name: a few microseconds of each write.

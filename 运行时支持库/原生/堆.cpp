@@ -50,6 +50,9 @@ constexpr bool 保留旧空间 = true;
 棠符值* 备用空间;
 uint64_t 备用空间大小, 备用空间已用;
 
+// A zero-filled space of the slots, or null.
+棠符值* 分配空间(uint64_t 槽数) { return static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值))); }
+void 释放空间(棠符值* 空间) { std::free(空间); }
 uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
 uint64_t 在用槽数() { return uint64_t(棠符_当前分配指针 - 当前堆); }
 uint64_t 剩余槽数() { return uint64_t(当前堆结束 - 棠符_当前分配指针); }
@@ -128,15 +131,15 @@ void 扫描新堆() {
         备用空间 = nullptr;
         return p;
     }
-    std::free(备用空间);
+    释放空间(备用空间);
     备用空间 = nullptr;
-    棠符值* p = static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    棠符值* p = 分配空间(槽数);
     if (!p) 报错并中止("无法分配新的主堆");
     return p;
 }
 
 void 留作备用(棠符值* 空间, uint64_t 槽数, uint64_t 已用) {
-    if (!保留旧空间) return std::free(空间);
+    if (!保留旧空间) return 释放空间(空间);
     备用空间 = 空间;
     备用空间大小 = 槽数;
     备用空间已用 = 已用;
@@ -260,15 +263,20 @@ void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数)
 }
 
 void 释放主堆() {
-    std::free(当前堆);
-    std::free(备用空间);
+    释放空间(当前堆);
+    释放空间(备用空间);
     当前堆 = 当前堆结束 = 棠符_当前分配指针 = 棠符_当前堆垃圾回收阈值 = 备用空间 = nullptr;
     应扩展堆 = false;
     徒劳回收次数 = 0;
 }
 
+void 放弃备用空间() {
+    释放空间(备用空间);
+    备用空间 = nullptr;
+}
+
 bool 创建主堆(uint64_t 槽数) {
-    棠符值* 开始 = static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    棠符值* 开始 = 分配空间(槽数);
     if (!开始) return false;
     设为当前堆(开始, 槽数, 开始);
     return true;

@@ -69,6 +69,8 @@ void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数)
 bool 创建主堆(uint64_t 槽数);
 // Frees the heap and the spare space the collector keeps (a restart of the runtime).
 void 释放主堆();
+// Frees the spare space: a forked process would copy its parent's pages in reusing it.
+void 放弃备用空间();
 
 // Test builds: a check run after every collection, and the stress mode in which every
 // collector check collects (the threshold sits at the heap start).

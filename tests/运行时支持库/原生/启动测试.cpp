@@ -90,6 +90,8 @@ TEST(启动, 拒绝无用的大小) {
         {"QZ_GC_MAX_HEAP_SIZE_MB", "99999999999999999999", "2147483647"},
         {"QZ_GC_INITIAL_STACK_SIZE_MB", "2048", "2047"},
         {"QZ_GC_INITIAL_STACK_SIZE_MB", "0", "2047"},
+        {"QZ_WORKERS", "0", "4096"},
+        {"QZ_WORKERS", "4097", "4096"},
     };
     for (const auto& e : 例子) {
         子进程结果 r = 运行程序({}, {{e.名, e.值}});
