@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -98,10 +99,12 @@ struct 字符游标 {
 
 enum class 着色失败 { 无, 重叠, 越界 };
 
-// The source with each tag's range in a span of its class, every piece escaped by itself.
-// The cuts follow the substring operation: a start outside the text fails, an end before
-// the start or past the text reaches the end of the text.
-着色失败 着色(std::string& 出, 棠符值 源码, 棠符值 标记们) {
+// The source with each tag's range in a span of its class, every piece escaped by itself:
+// 写 takes the markup, 写转义 the source's bytes to escape. The cuts follow the substring
+// operation: a start outside the text fails, an end before the start or past the text
+// reaches the end of the text.
+template <typename 写标签, typename 写源码>
+着色失败 着色于(棠符值 源码, 棠符值 标记们, 写标签 写, 写源码 写转义) {
     字符游标 游标{无符号字节(源码), 文本长度(源码)};
     const char* 源 = 文本字节(源码);
     int64_t 当前 = 0;
@@ -111,30 +114,42 @@ enum class 着色失败 { 无, 重叠, 越界 };
         if (当前 > 起) return 着色失败::重叠;
         uint64_t 隙起 = 游标.到(当前), 段起 = 游标.到(起);
         if (隙起 == 无此字符 || 段起 == 无此字符) return 着色失败::越界;
-        追加转义网页文字(出, 源 + 隙起, 段起 - 隙起);
+        写转义(源 + 隙起, 段起 - 隙起);
         uint64_t 段止 = 止 < 起 ? 无此字符 : 游标.到(止);
         if (段止 == 无此字符) 段止 = 游标.长度;
-        std::string_view 类 = 样式表[语义标记种类号之(字段(t, 0)) - 1];
-        出 += "<span class=\"";
-        出 += 类;
-        出 += "\">";
-        追加转义网页文字(出, 源 + 段起, 段止 - 段起);
-        出 += "</span>";
+        写("<span class=\""), 写(样式表[语义标记种类号之(字段(t, 0)) - 1]), 写("\">");
+        写转义(源 + 段起, 段止 - 段起);
+        写("</span>");
         当前 = 止;
     }
     uint64_t 余起 = 游标.到(当前);
     if (余起 == 无此字符) return 着色失败::越界;
-    追加转义网页文字(出, 源 + 余起, 游标.长度 - 余起);
+    写转义(源 + 余起, 游标.长度 - 余起);
     return 着色失败::无;
+}
+
+着色失败 着色(std::string& 出, 棠符值 源码, 棠符值 标记们) {
+    return 着色于(
+        源码, 标记们, [&](std::string_view 段) { 出 += 段; },
+        [&](const char* 字节, uint64_t 长度) { 追加转义网页文字(出, 字节, 长度); });
+}
+
+// What the colouring would raise for, found before any of the page is written.
+着色失败 试着色(棠符值 源码, 棠符值 标记们) {
+    return 着色于(源码, 标记们, [](std::string_view) {}, [](const char*, uint64_t) {});
+}
+
+// Raises what the colouring found.
+跳转 抛出着色失败(棠符值* 帧, 着色失败 r) {
+    if (r == 着色失败::重叠) return 抛出(帧, 棠符_文本("语义标记范围重叠或未排序"));
+    return 抛出索引异常(帧);
 }
 
 // Returns the coloured text of the source, or raises what the colouring found.
 跳转 返回着色(棠符值* 帧, uint64_t 存活槽数, 棠符值 源码, 棠符值 标记们) {
     std::string& 出 = 文本暂存();
     出.clear();
-    着色失败 r = 着色(出, 源码, 标记们);
-    if (r == 着色失败::重叠) return 抛出(帧, 棠符_文本("语义标记范围重叠或未排序"));
-    if (r == 着色失败::越界) return 抛出索引异常(帧);
+    if (着色失败 r = 着色(出, 源码, 标记们); r != 着色失败::无) return 抛出着色失败(帧, r);
     return 返回(帧, 缓冲成文本(帧, 存活槽数, 出));
 }
 
@@ -150,7 +165,7 @@ enum class 着色失败 { 无, 重叠, 越界 };
 struct 工作中的文件 {
     bool 在工作进程 = false;
     工作进程 管道;  // its two ends
-    std::string 失败行, 标记文本;
+    std::string 失败行, 标记文本, 文章;
     bool 计数相关 = false;  // its text holds an anonymous name's prefix
     int64_t 起点 = 0, 序号 = 0;
     bool 默认 = false;
@@ -188,22 +203,32 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 
 // ---- Highlighting with fallback ---------------------------------------------------------------
 
-// Captures the output folder, file path, relative path and source. Locals: 0 the lexical
-// elements, then the tags; 1 the tag-file text.
-棠符_函数_带捕获(高亮体, 1, 2, 4)
+// The tag file of a site build, printed as it is written (a worker keeps it for the parent).
+void 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
+
+// Captures the output folder, file path, relative path, source and whether the file is one of
+// a site build, which writes its tag file as it prints it and gives the tags rather than the
+// page text. Locals: 0 the lexical elements, then the tags; 1 the tag-file text.
+棠符_函数_带捕获(高亮体, 1, 2, 5)
     棠符_调用(棠符_局部(0), 编译器核心::编译步骤::语法分析::词法解析::词法解析顶层, 棠符_捕获(3));
     棠符_调用(棠符_局部(0), 逐参应用闭包(),
              新元组(编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元顶层及语义标记, 棠符_捕获(1),
-                    棠符_局部(0)));
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(棠符_局部(0), 1)));
+                    取走(棠符_局部(0))));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(取走(棠符_局部(0)), 1)));
+    if (爻之(棠符_捕获(4))) {
+        写站点标记文件(棠符_捕获(2), 棠符_局部(0));
+        if (着色失败 r = 试着色(棠符_捕获(3), 棠符_局部(0)); r != 着色失败::无) return 抛出着色失败(帧, r);
+        棠符_返回(棠符_局部(0));
+    }
     棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(2), 棠符_局部(0)));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(2), 棠符_局部(1)));
     // The tags just written: reading the file back would give the same list.
     return 返回着色(帧, 本帧槽数, 棠符_捕获(3), 棠符_局部(0));
 棠符_结束
 
-// Captures the output folder, relative path and source; given the raised text.
-棠符_函数_带捕获(高亮失败, 1, 1, 3)
+// Captures the output folder, relative path, source and the site flag; given the raised
+// text. A site build's file is shown plain: null for its article.
+棠符_函数_带捕获(高亮失败, 1, 1, 4)
     棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
         return 做({"语义标记生成失败，改用纯文本：", 视图(棠符_捕获(1)), "：", 视图(棠符_参数(0))});
     });
@@ -212,15 +237,25 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
     } else {
         棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
     }
+    if (爻之(棠符_捕获(3))) {
+        写站点标记文件(棠符_捕获(1), 空列);
+        棠符_返回(空值);
+    }
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(1), 空列));
     棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(新闭包(写标记文件_首段), 棠符_捕获(0), 棠符_捕获(1), 棠符_局部(0)));
     棠符_尾调用(网页::转义网页文字, 棠符_捕获(2));
 棠符_结束
 
+// (output folder)(file path)(relative path)(source)(site): the highlighting under a try.
+棠符_叶(高亮, 5) {
+    棠符_尾调用(逐参应用闭包(), 新元组(异常::尝试运行,
+                                      新闭包(高亮体_首段, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3), 棠符_参数(4)),
+                                      新闭包(高亮失败_首段, 棠符_参数(0), 棠符_参数(2), 棠符_参数(3), 棠符_参数(4))));
+}
+
 棠符_叶(构建棠符源码高亮, 4) {
-    棠符_尾调用(逐参应用闭包(),
-               新元组(异常::尝试运行, 新闭包(高亮体_首段, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3)),
-                      新闭包(高亮失败_首段, 棠符_参数(0), 棠符_参数(2), 棠符_参数(3))));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(高亮_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3),
+                                      零描述爻值(false)));
 }
 
 // ---- File document ----------------------------------------------------------------------------
@@ -283,46 +318,57 @@ std::string 文件标识(int64_t 序号) { return "源码-" + std::to_string(序
     });
 }
 
-// The file's article around the highlighted source in 帧[代码槽].
-棠符值 文章之(棠符值* 帧, uint64_t 存活槽数, uint64_t 源码槽, uint64_t 代码槽, 棠符值 相对路径, int64_t 序号, bool 默认) {
-    const std::string 标识 = 文件标识(序号), 相对 = 转义(相对路径);
-    const uint64_t 行数 = 行数之(帧[源码槽]);
-    const std::string 行数文 = std::to_string(行数), 字节数 = std::to_string(文本长度(帧[源码槽]));
-    std::string 行号;
-    追加行号(行号, 1, int64_t(行数));
-    return 合并各段于帧(帧, 存活槽数, [&](auto 做) {
-        return 做({R"(<article id=")", 标识, R"(" class=")", 默认 ? "source-document is-default" : "source-document",
-                   R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)", 相对,
-                   R"(</div><div class="file-meta">)", 语言, " · ", 行数文, " 行 · ", 字节数,
-                   R"( 字节 · UTF-8</div></div><a class="source-link" href="#)", 标识,
-                   R"(" aria-label="此文件的永久链接">§</a></header>)",
-                   R"(<div class="code-viewport"><div class="code-layout"><pre class="line-numbers" aria-hidden="true">)",
-                   行号, R"(</pre><pre class="source-code"><code data-language=")", 语言, R"(">)", 视图(帧[代码槽]),
-                   "</code></pre></div></div></article>"});
-    });
+// A file's article around its two columns: the text before the line numbers, between them
+// and the highlighted source, and after it.
+struct 文章框 {
+    std::string 前;
+    static constexpr std::string_view 中 = R"(</pre><pre class="source-code"><code data-language="tangfu">)";
+    static constexpr std::string_view 后 = "</code></pre></div></div></article>";
+};
+static_assert(语言 == "tangfu");
+
+文章框 文章框之(棠符值 相对路径, int64_t 序号, bool 默认, uint64_t 行数, uint64_t 字节数) {
+    const std::string 标识 = 文件标识(序号), 行数文 = std::to_string(行数), 字节数文 = std::to_string(字节数);
+    文章框 框;
+    for (std::string_view 段 :
+         {std::string_view(R"(<article id=")"), std::string_view(标识), std::string_view(R"(" class=")"),
+          std::string_view(默认 ? "source-document is-default" : "source-document"),
+          std::string_view(R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)")})
+        框.前 += 段;
+    追加转义网页文字(框.前, 文本字节(相对路径), 文本长度(相对路径));
+    for (std::string_view 段 :
+         {std::string_view(R"(</div><div class="file-meta">)"), 语言, std::string_view(" · "),
+          std::string_view(行数文), std::string_view(" 行 · "), std::string_view(字节数文),
+          std::string_view(R"( 字节 · UTF-8</div></div><a class="source-link" href="#)"), std::string_view(标识),
+          std::string_view(R"(" aria-label="此文件的永久链接">§</a></header>)"),
+          std::string_view(R"(<div class="code-viewport"><div class="code-layout">)"),
+          std::string_view(R"(<pre class="line-numbers" aria-hidden="true">)")})
+        框.前 += 段;
+    return 框;
 }
 
-// (output folder)(real path)(relative path)(number)(default) → the file's article; its tag
-// file is written (in a worker, kept for the parent). Locals: 0 the source, 1 the highlighted
-// source.
-棠符_函数(文件文章, 5, 2)
-    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(1));
-    记下计数相关(视图(棠符_局部(0)));
-    棠符_调用(棠符_局部(1), 逐参应用闭包(),
-             新元组(构建棠符源码高亮, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
-    棠符_返回(文章之(帧, 本帧槽数, 本首局部槽 + 0, 本首局部槽 + 1, 棠符_参数(2), 整数之(棠符_参数(3)), 爻之(棠符_参数(4))));
-棠符_结束
+// The file's article around the highlighted source in 帧[代码槽].
+棠符值 文章之(棠符值* 帧, uint64_t 存活槽数, uint64_t 源码槽, uint64_t 代码槽, 棠符值 相对路径, int64_t 序号, bool 默认) {
+    const uint64_t 行数 = 行数之(帧[源码槽]);
+    const 文章框 框 = 文章框之(相对路径, 序号, 默认, 行数, 文本长度(帧[源码槽]));
+    std::string 行号;
+    追加行号(行号, 1, int64_t(行数));
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({框.前, 行号, 框.中, 视图(帧[代码槽]), 框.后}); });
+}
 
 // (output folder)(real path)(relative path)(name)(number)(default path) → the fragment of
-// one file: its tree item and its article. Locals: 0 the tree item, 1 the article.
-棠符_函数(构建文件文档, 6, 2)
+// one file: its tree item and its article. Locals: 0 the source, 1 the highlighted source,
+// then the article; 2 the tree item.
+棠符_函数(构建文件文档, 6, 3)
+    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(1));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
-             新元组(新闭包(文件文章_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(4),
-                    零描述爻值(是默认文件(棠符_参数(2), 棠符_参数(5), 整数之(棠符_参数(4))))));
+             新元组(构建棠符源码高亮, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
     {
         const int64_t 序号 = 整数之(棠符_参数(4));
-        棠符_局部(0) = 文件树项之(帧, 本帧槽数, 棠符_参数(3), 序号, 是默认文件(棠符_参数(2), 棠符_参数(5), 序号));
-        棠符_返回(新元组(棠符_局部(0), 列缀(棠符_局部(1), 空列), 整数值(1)));
+        const bool 默认 = 是默认文件(棠符_参数(2), 棠符_参数(5), 序号);
+        棠符_局部(2) = 文件树项之(帧, 本帧槽数, 棠符_参数(3), 序号, 默认);
+        棠符_局部(1) = 文章之(帧, 本帧槽数, 本首局部槽 + 0, 本首局部槽 + 1, 棠符_参数(2), 序号, 默认);
+        棠符_返回(新元组(棠符_局部(2), 列缀(棠符_局部(1), 空列), 整数值(1)));
     }
 棠符_结束
 
@@ -354,12 +400,19 @@ struct 站点项 {
     int64_t 抽取数 = -1;    // the file's draws once known
     bool 须定起点 = false;  // its result counts only when built with its start set
     bool 定了起点 = false;  // the build under way has its start set
+    bool 独自 = false;      // built here with the whole heap, the workers stopped
     int 信号 = 0;
     std::string 失败行, 标记文本, 文章;
 };
 
 // What the build's 棠符 side does next.
 enum class 站点动作 { 无, 本进程构建, 成为工作进程 };
+
+std::string 标记文件路径(std::string_view 输出目录, std::string_view 相对路径) {
+    const std::string 名 = "语义标记/" + std::string(相对路径) + ".json";
+    路径::合并路径段 段 = 路径::路径合并段(输出目录, 名);
+    return std::string(段.前) + std::string(段.分隔) + std::string(段.后);
+}
 
 class 站点构建 {
   public:
@@ -389,7 +442,7 @@ class 站点构建 {
         项.默认 = 默认;
         struct stat 状态;
         if (stat(项.真实路径.c_str(), &状态) == 0) 项.源码字节 = uint64_t(状态.st_size);
-        if (工作者上限 == 0) 项.态 = 站点项::状态::待本进程;
+        if (工作者上限 == 0 || 项.源码字节 > 工作者文件上限()) 项.态 = 站点项::状态::待本进程;
         队列.push_back(std::move(项));
     }
     void 交出行(std::string_view 行) {
@@ -404,9 +457,14 @@ class 站点构建 {
     // Finishes files in order as far as it can; with 等待 it waits for the workers until
     // every file is finished. Stops where the head must be built here, or in a new worker.
     站点动作 推进(bool 等待);
-    // The head built here: its draws and its article (its tag file is written, its fallback
-    // line printed already).
-    void 本进程完成(std::string_view 文章);
+    // The head built here, its article spooled, its tag file written and its fallback line
+    // printed: its draws are the counter's advance.
+    void 本进程完成();
+    void 加入文章(std::string_view 文章) {
+        if (暂存 < 0) 暂存 = 打开暂存文件(输出目录);
+        追加暂存(暂存, 文章.data(), 文章.size(), 网页路径);
+        文章字节 += 文章.size();
+    }
     const 站点项& 队首() const { return 队列.front(); }
     int64_t 队首起点() const { return 计数起点; }
     // In a worker: nothing of the parent's build stays but the output folder's name.
@@ -423,11 +481,6 @@ class 站点构建 {
     std::vector<站点项*> 在做;  // each worker's file, or null
     uint64_t 工作者上限 = 0;
 
-    void 加入文章(std::string_view 文章) {
-        if (暂存 < 0) 暂存 = 打开暂存文件(输出目录);
-        追加暂存(暂存, 文章.data(), 文章.size(), 网页路径);
-        文章字节 += 文章.size();
-    }
     void 完成队首(int64_t 抽取数) {
         计数起点 += 抽取数;
         队列.pop_front();
@@ -436,6 +489,9 @@ class 站点构建 {
     bool 派发();
     站点项* 可派之项(bool& 起点已知, int64_t& 起点);
     void 收取(size_t 工作者号);
+    // A file holds some 64 times its size live while it is built, and the heap grows past
+    // twice that: a bigger one than a worker's share of the heap takes is built here.
+    uint64_t 工作者文件上限() const { return 最大堆大小 * sizeof(棠符值) / 工作者上限 / 128; }
 };
 站点构建 本站;
 
@@ -456,9 +512,7 @@ bool 站点构建::完成就绪的队首() {
             continue;
         }
         if (!项.失败行.empty()) 标准错误写行(项.失败行.c_str());
-        const std::string 名 = "语义标记/" + 项.相对路径 + ".json";
-        路径::合并路径段 段 = 路径::路径合并段(输出目录, 名);
-        输出文件 标记 = 打开输出文件(输出目录, std::string(段.前) + std::string(段.分隔) + std::string(段.后));
+        输出文件 标记 = 打开输出文件(输出目录, 标记文件路径(输出目录, 项.相对路径));
         写入输出(标记, 项.标记文本.data(), 项.标记文本.size());
         完成输出(标记);
         加入文章(项.文章);
@@ -527,6 +581,7 @@ void 站点构建::收取(size_t w) {
         在做.erase(在做.begin() + long(w));
         if (!项) return;
         项->态 = 状态 > 128 ? 站点项::状态::被信号终止 : 站点项::状态::待本进程;
+        项->独自 = true;
         项->信号 = 状态 - 128;
         return;
     }
@@ -564,8 +619,9 @@ void 站点构建::停止工作者(bool 强制) {
         if (队列.empty()) return 站点动作::无;
         站点项& 首 = 队列.front();
         if (首.态 == 站点项::状态::待本进程) {
-            // Built by itself, with the whole memory: no worker holds any of it meanwhile.
-            停止工作者();
+            // What a worker could not build is built by itself, with the whole memory: no
+            // worker holds any of it meanwhile.
+            if (首.独自) 停止工作者();
             return 站点动作::本进程构建;
         }
         if (首.态 == 站点项::状态::被信号终止) {
@@ -582,10 +638,7 @@ void 站点构建::停止工作者(bool 强制) {
     }
 }
 
-void 站点构建::本进程完成(std::string_view 文章) {
-    加入文章(文章);
-    完成队首(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 计数起点);
-}
+void 站点构建::本进程完成() { 完成队首(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 计数起点); }
 
 void 站点构建::成为工作进程() {
     // The pipes of the other workers and the spool are closed already; the heap's share of
@@ -600,12 +653,73 @@ void 站点构建::成为工作进程() {
     本工作.在工作进程 = true;
 }
 
+void 写站点标记文件(棠符值 相对路径, 棠符值 标记们) {
+    棠符值 坏处;
+    if (本工作.在工作进程) {
+        本工作.标记文本.clear();
+        标记::写语义标记文件文本(本工作.标记文本, 相对路径, 标记们, 坏处);
+        return;
+    }
+    输出文件 文件 = 打开输出文件(本站.输出目录, 标记文件路径(本站.输出目录, 视图(相对路径)));
+    std::string 缓冲;
+    标记::写语义标记文件文本(缓冲, 相对路径, 标记们, 坏处, [&](std::string& 段) {
+        写入输出(文件, 段.data(), 段.size());
+        段.clear();
+    });
+    完成输出(文件);
+}
+
+// The article of a site build's file, its source coloured by the tags (null: shown plain),
+// written out as it is made: to the page's spool, or kept for the parent in a worker.
+void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, bool 默认, 棠符值 标记们) {
+    std::string 缓冲;
+    std::string& 出 = 本工作.在工作进程 ? 本工作.文章 : 缓冲;
+    出.clear();
+    auto 排出 = [&] {
+        if (!本工作.在工作进程) 本站.加入文章(出), 出.clear();
+    };
+    auto 写 = [&](std::string_view 段) {
+        出 += 段;
+        if (出.size() >= 排出量) 排出();
+    };
+    auto 写转义 = [&](const char* 字节, uint64_t 长度) {
+        for (uint64_t i = 0; i < 长度; i += 排出量) {
+            追加转义网页文字(出, 字节 + i, std::min(排出量, 长度 - i));
+            if (出.size() >= 排出量) 排出();
+        }
+    };
+    const uint64_t 行数 = 行数之(源码);
+    const 文章框 框 = 文章框之(相对路径, 序号, 默认, 行数, 文本长度(源码));
+    写(框.前);
+    char 数[24];
+    for (uint64_t i = 1; i <= 行数; i++) {
+        char* 止 = std::to_chars(数, 数 + sizeof 数, i).ptr;
+        *止++ = '\n';
+        写({数, size_t(止 - 数)});
+    }
+    写(框.中);
+    if (是(标记们, 种类::空值)) 写转义(文本字节(源码), 文本长度(源码));
+    else 着色于(源码, 标记们, 写, 写转义);
+    写(框.后);
+    排出();
+}
+
+// (real path)(relative path)(number)(default): one file of a site build, read, highlighted
+// and written out. Locals: 0 the source, 1 its tags (null when it is shown plain).
+棠符_函数(站点文件, 4, 2)
+    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
+    记下计数相关(视图(棠符_局部(0)));
+    棠符_调用(棠符_局部(1), 逐参应用闭包(),
+             新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 零描述爻值(true)));
+    写站点文章(棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
+    棠符_返回(空值);
+棠符_结束
+
 // A worker: builds the files the parent sends and sends back each one's draws, whether it
 // fell back and whether its text holds an anonymous name's prefix, then its fallback line,
 // tag-file text and article. Ends when the parent has no more. Locals: 0 the real path,
-// 1 the relative path, 2 the article, 3 the output folder.
-棠符_函数(工作循环, 1, 4)
-    棠符_局部(3) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.输出目录}); });
+// 1 the relative path.
+棠符_函数(工作循环, 1, 2)
     for (;;) {
         {
             std::string 任务;
@@ -619,27 +733,25 @@ void 站点构建::成为工作进程() {
             本工作.默认 = 读.数();
             std::string_view 真实 = 读.文(), 相对 = 读.文();
             本工作.失败行.clear();
-            本工作.标记文本.clear();
             棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({真实}); });
             棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({相对}); });
         }
-        棠符_调用(棠符_局部(2), 逐参应用闭包(),
-                 新元组(新闭包(文件文章_首段), 棠符_局部(3), 棠符_局部(0), 棠符_局部(1), 整数值(本工作.序号),
-                        零描述爻值(本工作.默认)));
+        棠符_调用(帧[结果槽], 逐参应用闭包(),
+                 新元组(新闭包(站点文件_首段), 棠符_局部(0), 棠符_局部(1), 整数值(本工作.序号), 零描述爻值(本工作.默认)));
         {
             消息写 结果;
             结果.数(uint64_t(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 本工作.起点));
             结果.数(!本工作.失败行.empty()), 结果.数(本工作.计数相关);
-            结果.文引用(本工作.失败行), 结果.文引用(本工作.标记文本), 结果.文引用(视图(棠符_局部(2)));
+            结果.文引用(本工作.失败行), 结果.文引用(本工作.标记文本), 结果.文引用(本工作.文章);
             if (!结果.发送(本工作.管道.结果端)) _exit(0);
         }
     }
 棠符_结束
 
 // (wait): finishes the files of the site build in order as far as it can (with 阳, all of
-// them), building here the ones whose turn has come and that no worker built. Locals: 0-2 the
-// head's real path, relative path and output folder.
-棠符_函数(站点推进, 1, 3)
+// them), building here the ones whose turn has come and that no worker built. Locals: 0-1 the
+// head's real and relative paths.
+棠符_函数(站点推进, 1, 2)
     for (;;) {
         {
             站点动作 动作 = 本站.推进(爻之(棠符_参数(0)));
@@ -651,12 +763,11 @@ void 站点构建::成为工作进程() {
             拓展库::顺序标识符::顺序标识符::置下个序数(本站.队首起点());
             棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().真实路径}); });
             棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().相对路径}); });
-            棠符_局部(2) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.输出目录}); });
         }
-        棠符_调用(棠符_局部(0), 逐参应用闭包(),
-                 新元组(新闭包(文件文章_首段), 棠符_局部(2), 棠符_局部(0), 棠符_局部(1), 整数值(本站.队首().序号),
+        棠符_调用(帧[结果槽], 逐参应用闭包(),
+                 新元组(新闭包(站点文件_首段), 棠符_局部(0), 棠符_局部(1), 整数值(本站.队首().序号),
                         零描述爻值(本站.队首().默认)));
-        本站.本进程完成(视图(棠符_局部(0)));
+        本站.本进程完成();
     }
 棠符_结束
 

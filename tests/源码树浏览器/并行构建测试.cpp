@@ -98,18 +98,18 @@ TEST_F(并行构建, 与一个进程的相同) {
          },
          {}, 1},
         // Too big for a worker's share of the heap, not for the whole: built by the parent.
-        {"工作进程的堆不够",
+        {"大于工作进程的一份",
          [&] {
              写语料树();
              写("树/乙/大。棠", 大源码(2 << 20));
          },
-         {{"QZ_GC_MAX_HEAP_SIZE_MB", "512"}}, 0},
+         {{"QZ_GC_MAX_HEAP_SIZE_MB", "256"}}, 0},
         {"整个堆也不够",
          [&] {
              写语料树();
              写("树/乙/大。棠", 大源码(2 << 20));
          },
-         {{"QZ_GC_MAX_HEAP_SIZE_MB", "64"}}, 1},
+         {{"QZ_GC_MAX_HEAP_SIZE_MB", "32"}}, 1},
     };
     for (const auto& e : 表) {
         fs::remove_all(目录 + "/树");
@@ -118,6 +118,27 @@ TEST_F(并行构建, 与一个进程的相同) {
         ASSERT_EQ(一.进程.退出码, e.退出码) << e.名 << "\n" << 一.进程.标准错误.substr(0, 3000);
         for (uint64_t n : {2, 3, 8}) 比较(一, 构建(n, e.环境), e.名, n);
     }
+}
+
+// A worker that stops (here: a file it may not read) leaves its file to the parent, which
+// builds it in turn and stops where one process stops.
+TEST_F(并行构建, 工作进程停止的文件由本进程构建) {
+    if (geteuid() != 0 && access("/", W_OK) == 0) GTEST_SKIP() << "file modes do not bind this user";
+    写资源("");
+    写语料树();
+    写("树/乙/不可读。棠", 可解析);
+    fs::permissions(目录 + "/树/乙/不可读。棠", fs::perms::none);
+    fs::permissions(目录, fs::perms::all);
+    auto 构建为 = [&](uint64_t n) {
+        fs::remove_all(目录 + "/出");
+        构建结果 r{运行({"构建源码", "树", "出"}, true, {{"QZ_WORKERS", std::to_string(n)}}), {}};
+        if (fs::exists(目录 + "/出")) r.文件 = 树中文件(目录 + "/出");
+        return r;
+    };
+    构建结果 一 = 构建为(1);
+    ASSERT_EQ(一.进程.退出码, 1) << 一.进程.标准错误.substr(0, 3000);
+    EXPECT_TRUE(一.进程.标准错误.ends_with("无法打开文件：树/乙/不可读。棠\n读取文件失败\n")) << 一.进程.标准错误;
+    for (uint64_t n : {2, 8}) 比较(一, 构建为(n), "不可读", n);
 }
 
 namespace {

@@ -611,7 +611,7 @@ TEST_F(站点构建, 超出内存的文件停在堆用尽) {
     while (大.size() < (5 << 20)) 大 += "「甲」者「乙」也。\n";
     写("树/大。棠", 大);
     子进程结果 r = 在子进程中运行([&] {
-        rlimit 限 = {uint64_t(512) << 20, uint64_t(512) << 20};
+        rlimit 限 = {uint64_t(256) << 20, uint64_t(256) << 20};
         if (setrlimit(RLIMIT_AS, &限) != 0) _exit(126);
         if (chdir(目录.c_str()) != 0) _exit(126);
         setenv("QZ_GC_INITIAL_STACK_SIZE_MB", "1", 1);

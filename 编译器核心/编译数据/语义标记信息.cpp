@@ -418,7 +418,7 @@ template <typename 取文字>
 棠符_叶(定位语义标记, 2) {
     棠符_叶局部(3);  // the unplaced tags not yet placed; the tags so far (first and last cell)
     if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
-    棠符_局部(0) = 棠符_参数(1);
+    棠符_局部(0) = 取走(帧[参数槽]);  // the placed ones go as the walk passes them
     建列开始(棠符_局部(1), 棠符_局部(2));
     for (源码处 处;;) {
         定位步 步 = 下一步(棠符_参数(0), 处, 棠符_局部(0));
@@ -537,9 +537,9 @@ void 写串(std::string& 出, std::string_view s) {
     出 += '"';
 }
 
-// The file's text as the JSON printer prints the file object; false, with the value in 坏处,
-// for a path or a tag list of a wrong shape.
-bool 写标记文件(std::string& 出, 棠符值 路径, 棠符值 标记们, 棠符值& 坏处) {
+}  // namespace
+
+bool 写语义标记文件文本(std::string& 出, 棠符值 路径, 棠符值 标记们, 棠符值& 坏处, const 排出器& 排出) {
     if (!是文本(路径)) return 坏处 = 路径, false;
     出 += "{\"版本\":1,\"源文件\":";
     写串(出, 视图(路径));
@@ -558,15 +558,19 @@ bool 写标记文件(std::string& 出, 棠符值 路径, 棠符值 标记们, �
             else 写整数(出, 整数之(字段(t, i)));
         }
         出 += '}';
+        if (排出 && 出.size() >= 排出量) 排出(出);
     }
     出 += "]}";
+    if (排出) 排出(出);
     return true;
 }
+
+namespace {
 
 // The text of the file for the path (the last argument but one) and the tags (the last).
 棠符值 标记文件文本(棠符值* 帧, uint64_t 存活槽数, 棠符值 路径, 棠符值 标记们, 棠符值& 坏处) {
     std::string& 出 = 文本暂存();
-    if (!写标记文件(出, 路径, 标记们, 坏处)) return 空值;
+    if (!写语义标记文件文本(出, 路径, 标记们, 坏处)) return 空值;
     return 缓冲成文本(帧, 存活槽数, 出);
 }
 

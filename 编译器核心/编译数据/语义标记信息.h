@@ -3,6 +3,7 @@
 #pragma once
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 #include "运行时支持库/原生/调用协议.h"
+#include "运行时支持库/原生/文本.h"
 
 namespace 编译器核心::编译数据::语义标记信息 {
 extern 棠符值 语义标记, 构造语义标记, 语义源码状态, 语义状态剩余, 语义状态偏移, 语义状态行, 语义状态列,
@@ -11,6 +12,11 @@ extern 棠符值 语义标记, 构造语义标记, 语义源码状态, 语义状
     定位语义标记, 语义标记种类文字, 文字转语义标记种类, 语义标记转庚纹, 语义标记自庚纹, 语义标记信息转JSON,
     语义标记信息自JSON, 写语义标记信息;
 跳转 计算函数(棠符值* 帧);
+
+// The tag-file text of a path and a tag list, as 语义标记信息转JSON gives it, after what 出
+// holds; with 排出 given, in pieces. False, with the value in 坏处, for a path or a tag list of
+// a wrong shape.
+bool 写语义标记文件文本(std::string& 出, 棠符值 路径, 棠符值 标记们, 棠符值& 坏处, const 排出器& 排出 = nullptr);
 }  // namespace 编译器核心::编译数据::语义标记信息
 
 // A tag is constructor 1 with seven fields: the kind, then six integers (start and end

@@ -9,6 +9,14 @@
 
 // ---- Heap values -------------------------------------------------------------------------
 
+// The value of a slot, the slot emptied: a value handed on that the caller needs no more
+// (a whole file's elements, say) becomes garbage as soon as the callee lets go of it.
+inline 棠符值 取走(棠符值& 槽) {
+    棠符值 v = 槽;
+    槽 = 空值;
+    return v;
+}
+
 // A closure: its code, then the captured values.
 template <typename... 值们>
 棠符值 新闭包(代码 c, 值们... 捕获) {
@@ -214,13 +222,15 @@ using 续点 = 续点_棠符调用不可写在内层switch中;
 //
 // The argument is evaluated before the closure is read: building it may make room (and so
 // collect), which would leave an earlier read of the closure pointing into the old heap.
+// The result is taken out of the result slot, which would keep it alive after the target
+// lets go of it.
 #define 棠符_调用_于(目标, 闭包, 参数, 序)                                   \
     {                                                                         \
         棠符值 棠符_参数值_ = (参数);                                         \
         return 调用闭包(帧, 本函数, 本帧槽数, (闭包), 棠符_参数值_, (序));  \
     }                                                                         \
     case 续点(序):                                                            \
-        目标 = 帧[结果槽];
+        目标 = 取走(帧[结果槽]);
 
 #define 棠符_尾调用(闭包, 参数)                      \
     do {                                            \

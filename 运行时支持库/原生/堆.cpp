@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "运行时支持库/原生/异常.h"
 
 棠符值* 棠符_当前分配指针;
@@ -50,9 +52,35 @@ constexpr bool 保留旧空间 = true;
 棠符值* 备用空间;
 uint64_t 备用空间大小, 备用空间已用;
 
+// A big heap keeps no spare: its two spaces would hold twice its memory for good, where a
+// fresh to-space is only touched as far as the collection copies. A big space is mapped on
+// huge pages where the system has them, so that touching it costs a fault per 2 MiB rather
+// than per 4 KiB; a small one comes from the C library, and sanitizer builds take every
+// space from there.
+constexpr uint64_t 大空间下限 = uint64_t(4) << 20;  // slots: 64 MiB
+constexpr uint64_t 大页 = uint64_t(2) << 20;
+
+bool 映射为大空间(uint64_t 槽数) { return 保留旧空间 && 槽数 > 大空间下限; }
+uint64_t 大空间字节(uint64_t 槽数) { return (槽数 * sizeof(棠符值) + 大页 - 1) / 大页 * 大页; }
+
 // A zero-filled space of the slots, or null.
-棠符值* 分配空间(uint64_t 槽数) { return static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值))); }
-void 释放空间(棠符值* 空间) { std::free(空间); }
+棠符值* 分配空间(uint64_t 槽数) {
+    if (!映射为大空间(槽数)) return static_cast<棠符值*>(std::calloc(槽数, sizeof(棠符值)));
+    // Mapped a huge page larger, so that it can start on one; the rest is given back.
+    const uint64_t 用 = 大空间字节(槽数), 映射 = 用 + 大页;
+    void* p = mmap(nullptr, 映射, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    const uintptr_t 起 = (uintptr_t(p) + 大页 - 1) / 大页 * 大页, 止 = 起 + 用;
+    if (起 > uintptr_t(p)) munmap(p, 起 - uintptr_t(p));
+    if (uintptr_t(p) + 映射 > 止) munmap(reinterpret_cast<void*>(止), uintptr_t(p) + 映射 - 止);
+    madvise(reinterpret_cast<void*>(起), 用, MADV_HUGEPAGE);
+    return reinterpret_cast<棠符值*>(起);
+}
+
+void 释放空间(棠符值* 空间, uint64_t 槽数) {
+    if (!映射为大空间(槽数)) return std::free(空间);
+    munmap(空间, 大空间字节(槽数));
+}
 uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
 uint64_t 在用槽数() { return uint64_t(棠符_当前分配指针 - 当前堆); }
 uint64_t 剩余槽数() { return uint64_t(当前堆结束 - 棠符_当前分配指针); }
@@ -131,7 +159,7 @@ void 扫描新堆() {
         备用空间 = nullptr;
         return p;
     }
-    释放空间(备用空间);
+    释放空间(备用空间, 备用空间大小);
     备用空间 = nullptr;
     棠符值* p = 分配空间(槽数);
     if (!p) 报错并中止("无法分配新的主堆");
@@ -139,7 +167,7 @@ void 扫描新堆() {
 }
 
 void 留作备用(棠符值* 空间, uint64_t 槽数, uint64_t 已用) {
-    if (!保留旧空间) return 释放空间(空间);
+    if (!保留旧空间 || 映射为大空间(槽数)) return 释放空间(空间, 槽数);
     备用空间 = 空间;
     备用空间大小 = 槽数;
     备用空间已用 = 已用;
@@ -263,15 +291,15 @@ void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数)
 }
 
 void 释放主堆() {
-    释放空间(当前堆);
-    释放空间(备用空间);
+    释放空间(当前堆, 堆大小());
+    释放空间(备用空间, 备用空间大小);
     当前堆 = 当前堆结束 = 棠符_当前分配指针 = 棠符_当前堆垃圾回收阈值 = 备用空间 = nullptr;
     应扩展堆 = false;
     徒劳回收次数 = 0;
 }
 
 void 放弃备用空间() {
-    释放空间(备用空间);
+    释放空间(备用空间, 备用空间大小);
     备用空间 = nullptr;
 }
 

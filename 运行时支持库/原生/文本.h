@@ -4,6 +4,8 @@
 // heap text, and nothing here validates UTF-8. A new text result is always a new heap text
 // built at the allocation pointer. Bad offsets and lengths past the limit are fatal stops.
 #pragma once
+#include <functional>
+#include <string>
 #include "运行时支持库/原生/值.h"
 
 #include <string>
@@ -51,6 +53,11 @@ uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数);
 // empty at each use and kept between uses, so that its memory stays mapped. Uses never
 // overlap: those leaves call nothing while they build.
 std::string& 文本暂存();
+// A writer that builds a long text in a buffer may hand the buffer on in pieces instead of
+// holding the whole: 排出器 takes what the buffer holds (and empties it), whenever about
+// 排出量 bytes have gathered and at the end.
+using 排出器 = std::function<void(std::string&)>;
+constexpr uint64_t 排出量 = uint64_t(1) << 20;
 // A new heap text of bytes built outside the heap (a printer's or a renderer's buffer), with
 // room made first since the result grows with the input: everything live must be in frame
 // slots below 帧 + 存活槽数 or in roots. Past the text limit it stops as a join does.

@@ -9,6 +9,7 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "标准库/数据结构/多态列.h"
@@ -242,9 +243,35 @@ template <class 游标>
     }
 }
 
+// A character that stands for itself comes again and again in a file: while no collection
+// moves it, one element (an immutable value) serves for all of them. Keyed by the bytes.
+class 单字元素们 {
+  public:
+    棠符值* 找(std::string_view 字) {
+        if (字.size() > 7) return nullptr;
+        if (回收次 != 垃圾回收次数) 表.clear(), 回收次 = 垃圾回收次数;
+        uint64_t 键 = 字.size();
+        for (unsigned char c : 字) 键 = 键 << 8 | c;
+        return &表[键];
+    }
+
+  private:
+    uint64_t 回收次 = UINT64_MAX;
+    std::unordered_map<uint64_t, 棠符值> 表;
+};
+
 // The element of a step, made after room for its text; the rest fits in the room's margin.
 棠符值 新元素(棠符值* 帧, uint64_t 存活槽数, const 步果& r, const std::string& 出, bool 行标) {
+    static 单字元素们 单字们;
+    棠符值* 已有 = r.类 == 元素类::单字 ? 单字们.找(出) : nullptr;
+    if (已有 && !是(*已有, 种类::空值)) return *已有;
     棠符值 文 = 缓冲成文本(帧, 存活槽数, 出);
+    // The room may have collected: the cache is looked up again.
+    if (r.类 == 元素类::单字) {
+        棠符值 素 = 式节点值(节点名称值(节点名称号::具体字符节点, 文), 空列);
+        if (棠符值* 处 = 单字们.找(出)) *处 = 素;
+        return 素;
+    }
     switch (r.类) {
         case 元素类::标识符: return 自由变量值(文);
         case 元素类::字符串: return 式节点值(节点名称值(节点名称号::字符串节点, 文), 空列);
@@ -252,7 +279,7 @@ template <class 游标>
             注释方向号 方向 = 行标 ? 注释方向号::后置注释 : 注释方向号::前置注释;
             return 式节点值(节点名称值(节点名称号::词法注释节点, 文, 无字段构造值(uint64_t(方向))), 空列);
         }
-        default: return 式节点值(节点名称值(节点名称号::具体字符节点, 文), 空列);
+        default: return 空值;  // 单字, made above
     }
 }
 
