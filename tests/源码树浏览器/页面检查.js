@@ -365,6 +365,9 @@ async function figures(browser) {
   await page.goto(page_url, { waitUntil: "load", timeout: LOAD_TIMEOUT });
   const load = await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd);
   const afterLoad = await renderer(cdp);
+  const collect = async () => (await context.newCDPSession(page)).send("HeapProfiler.collectGarbage");
+  await collect();
+  const loaded = await renderer(cdp);
   const nodes = await page.evaluate(() => {
     let n = 0;
     for (const w = document.createTreeWalker(document, NodeFilter.SHOW_ALL); w.nextNode();) n++;
@@ -381,19 +384,24 @@ async function figures(browser) {
     switches.push(await clickToFrame(page, ".tree-link", next));
     current = next;
   }
-  await (await context.newCDPSession(page)).send("HeapProfiler.collectGarbage");
+  await collect();
   const settled = await renderer(cdp);
   await context.close();
   const f = {
     load_ms: Math.round(load),
-    renderer_mb: { after_load: Math.round(afterLoad.rss), peak: Math.round(settled.peak), after_clicks_and_gc: Math.round(settled.rss) },
+    renderer_mb: {
+      after_load: Math.round(afterLoad.rss), after_load_and_collection: Math.round(loaded.rss),
+      peak: Math.round(settled.peak), after_clicks_and_collection: Math.round(settled.rss),
+    },
     toggle_ms: { to_vertical: Math.round(median(toVertical)), to_horizontal: Math.round(median(toHorizontal)) },
     switch_ms: switches.length ? Math.round(median(switches)) : null,
     nodes,
   };
   fs.writeFileSync(path.join(shots, "性能.json"), JSON.stringify(f, null, 2) + "\n");
-  console.log(`# figures: load ${f.load_ms} ms; renderer ${f.renderer_mb.after_load} MB after load, `
-    + `${f.renderer_mb.peak} MB at its peak, ${f.renderer_mb.after_clicks_and_gc} MB after the clicks and a collection; `
+  const mb = f.renderer_mb;
+  console.log(`# figures: load ${f.load_ms} ms; renderer ${mb.after_load} MB after load, `
+    + `${mb.after_load_and_collection} MB once collected, ${mb.peak} MB at its peak, `
+    + `${mb.after_clicks_and_collection} MB after the clicks and a collection; `
     + `toggle ${f.toggle_ms.to_vertical} ms to vertical, ${f.toggle_ms.to_horizontal} ms back; switch ${f.switch_ms} ms; `
     + `${f.nodes} DOM nodes`);
 }
