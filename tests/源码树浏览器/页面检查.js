@@ -52,11 +52,16 @@ function over(top, under) {
   return [0, 1, 2].map((i) => top[i] * a + under[i] * (1 - a)).concat(1);
 }
 
-function luminance(c) {
-  const [r, g, b] = c.slice(0, 3).map((v) => {
+// The linear-light r, g, b of an sRGB colour.
+function linear(c) {
+  return c.slice(0, 3).map((v) => {
     v /= 255;
     return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
   });
+}
+
+function luminance(c) {
+  const [r, g, b] = linear(c);
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
@@ -67,10 +72,7 @@ function contrast(a, b) {
 
 // CIE L*a*b* under D65.
 function lab(c) {
-  const [r, g, b] = c.slice(0, 3).map((v) => {
-    v /= 255;
-    return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-  });
+  const [r, g, b] = linear(c);
   const f = (t) => (t > 216 / 24389 ? Math.cbrt(t) : (24389 / 27 * t + 16) / 116);
   const x = f((0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047);
   const y = f(0.2126729 * r + 0.7151522 * g + 0.072175 * b);
