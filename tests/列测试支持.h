@@ -139,4 +139,9 @@ inline std::vector<棠符值*> 模块登记的根(const std::string& 模块) {
     return 根;
 }
 
+// The module's initialiser registers the slots of its definition list, in list order; used
+// where the module's namespace is open.
+#define 棠符_检查登记顺序(模块, 表) \
+    EXPECT_EQ(列测试::模块登记的根(模块), (std::vector<棠符值*>{棠符_各定义槽(表)}))
+
 }  // namespace 列测试

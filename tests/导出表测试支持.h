@@ -46,7 +46,9 @@ inline void 检查导出表(const std::string& 模块, std::span<const 导出条
         }
         if (e.类别 == 导出类别::类型函数 || e.类别 == 导出类别::构造器) {
             // Made anew, and building what the source builds.
-            if (是(*e.槽, 种类::元组)) EXPECT_FALSE(同一值(*e.槽, *e.源)) << e.名字;
+            if (是(*e.槽, 种类::元组)) {
+                EXPECT_FALSE(同一值(*e.槽, *e.源)) << e.名字;
+            }
             EXPECT_EQ(构造出(*e.槽), 构造出(*e.源)) << e.名字;
         }
     }

@@ -379,7 +379,7 @@ TEST_F(站点构建, 不经符号链接写入) {
     fs::create_directory_symlink(目录 + "/别处/甲", 目录 + "/连出");
     fs::create_directory_symlink("别处/乙", 目录 + "/相对连出");
     fs::create_directory_symlink(目录 + "/别处", 目录 + "/上层连");
-    for (const std::string 输出 : {目录 + "/连出", std::string("相对连出"), std::string("上层连/丙")})
+    for (const std::string& 输出 : {目录 + "/连出", std::string("相对连出"), std::string("上层连/丙")})
         EXPECT_EQ(运行({"构建源码", "树", 输出}).退出码, 0) << 输出;
     for (const char* p : {"别处/甲/index.html", "别处/乙/index.html", "别处/丙/index.html"}) EXPECT_TRUE(有(p)) << p;
     // So is the default output folder: a dist that leads to a web root.

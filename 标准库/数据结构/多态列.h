@@ -15,6 +15,16 @@ inline 棠符值 列缀(棠符值 头, 棠符值 尾) { return 构造值(缀号,
 inline bool 是空列(棠符值 v) { return 构造号之(v) == 罄号; }
 inline 棠符值 列头(棠符值 v) { return 字段(v, 0); }
 inline 棠符值 列尾(棠符值 v) { return 字段(v, 1); }
+// A list of the values in order, made at once (within the margin a call leaves).
+template <typename... 值们>
+棠符值 列之(值们... 项) {
+    棠符值 列 = 空列;
+    棠符值 各项[] = {项..., 空列};
+    for (uint64_t i = sizeof...(项); i > 0; i--) 列 = 列缀(各项[i - 1], 列);
+    return 列;
+}
+// The booleans as module code makes them.
+constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 
 // The number of elements; walks the list, allocates nothing.
 inline uint64_t 列长度(棠符值 列) {

@@ -46,6 +46,15 @@ template <typename 各段>
     return 段(合并各段);
 }
 
+// The texts of the list with the separator between neighbours, after room for the result: the
+// list (and the separator, unless it lies outside the heap) sits in frame slots below 帧 +
+// 存活槽数, and is read again after the room is made.
+inline 棠符值 间合于帧(棠符值* 帧, uint64_t 存活槽数, const 棠符值& 分隔符, const 棠符值& 列) {
+    uint64_t 总长 = 间合总长(分隔符, 列);
+    棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
+    return 间合之(分隔符, 列, 总长);
+}
+
 // A new text of the bytes [起, 止) of the text that 取文本 reads from the frame, after room for
 // it; everything live lies below 帧 + 存活槽数.
 template <typename 取文本>

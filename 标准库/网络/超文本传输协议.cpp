@@ -157,7 +157,8 @@ const char* 编制标头们入槽(棠符值* 帧, uint64_t 存活槽数, const �
 
 // The host alone for port 80, else host, ":" and the port.
 棠符值 主机标头值之(棠符值* 帧, uint64_t 存活槽数, const 棠符值& 主机, int64_t 端口) {
-    std::string 端口文本 = 端口 == 80 ? "" : ":" + std::to_string(端口);
+    std::string 端口文本;
+    if (端口 != 80) 端口文本.append(":").append(std::to_string(端口));
     return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({视图(主机), 端口文本}); });
 }
 

@@ -66,6 +66,20 @@ template <typename... 值们>
     }
 }
 
+// ---- Values of a wrong shape --------------------------------------------------------------
+//
+// Module code that reads a value and finds it of a wrong shape meets a missing case of a
+// match: each check gives the value and the type expected (the case text), and 形状失败 raises
+// it through the one helper.
+struct 形状不对 {
+    棠符值 值 = 空值;
+    const char* 期望 = nullptr;
+    explicit operator bool() const { return 期望 != nullptr; }
+};
+// The check of one expected shape: nothing when it holds, else what was met.
+inline 形状不对 须是(bool 成立, 棠符值 值, const char* 期望) { return 成立 ? 形状不对{} : 形状不对{值, 期望}; }
+inline 跳转 形状失败(棠符值* 帧, const 形状不对& 不对) { return 棠符_模式匹配失败(帧, 不对.值, 不对.期望); }
+
 // ---- Curried definitions -----------------------------------------------------------------
 //
 // A closure of a definition with n parameters and m captures holds its code, the m captured
@@ -265,3 +279,32 @@ inline void 登记定义(棠符值& 槽, 棠符值 值) {
 }
 // A function definition's slot holds a one-slot closure of its first stage.
 #define 棠符_登记函数(名字) 登记定义(名字, 新闭包(名字##_首段))
+
+// ---- Definition lists --------------------------------------------------------------------
+//
+// A module lists its definitions once, in its header, in definition order, as an X-macro
+// named after its path that takes one macro per kind of row:
+//
+//     #define 标准库_数学运算_具体列_各定义(函数, 值, 后算)   (one row per line, each ending
+//         函数(求和)                                        in a backslash)
+//         值(零, 整数值(0))
+//         后算(表)
+//
+//   函数(名)       a function: its slot holds the closure of 名_首段
+//   值(名, 初值)   a value made as the module starts (初值 is evaluated then, in list order);
+//                  a type name holds 空值, which nothing reads
+//   后算(名)       a value the initialiser computes through the protocol: null until then
+//
+// The header declares the slots with 棠符_声明各定义(表) (调用协议.h, which every module's
+// header includes), the source file defines them with
+// 棠符_定义各定义(表), and the initialiser registers every slot in list order with
+// 棠符_登记各定义(表) before it computes anything; the module's test compares the roots its
+// initialiser registers with 棠符_各定义槽(表), the slots' addresses in list order.
+#define 棠符_定义定义行(名, ...) 棠符值 名;
+#define 棠符_登记函数行(名) 登记定义(名, 新闭包(名##_首段));
+#define 棠符_登记值行(名, 初值) 登记定义(名, (初值));
+#define 棠符_登记后算行(名) 登记定义(名, 空值);
+#define 棠符_定义槽行(名, ...) &名,
+#define 棠符_定义各定义(表) 表(棠符_定义定义行, 棠符_定义定义行, 棠符_定义定义行)
+#define 棠符_登记各定义(表) 表(棠符_登记函数行, 棠符_登记值行, 棠符_登记后算行)
+#define 棠符_各定义槽(表) 表(棠符_定义槽行, 棠符_定义槽行, 棠符_定义槽行)

@@ -11,10 +11,7 @@ const char* 棠符值转字符串(棠符值 文本) { return 文本字节(文本
 void 字节串长度超限() { 报错并中止("字节串长度超过运行时上限"); }
 
 void 元组序数越界(uint64_t i, uint64_t n) {
-    char 消息[96];
-    std::snprintf(消息, sizeof 消息, "元组序数越界：序数 %llu，元组长度 %llu", (unsigned long long)i,
-                  (unsigned long long)n);
-    报错并中止(消息);
+    报错并中止格式("元组序数越界：序数 %llu，元组长度 %llu", (unsigned long long)i, (unsigned long long)n);
 }
 
 棠符值 预留堆字节串(uint64_t 长度) {

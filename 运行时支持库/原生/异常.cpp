@@ -2,6 +2,7 @@
 #include "运行时支持库/原生/异常.h"
 
 #include <cinttypes>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include "运行时支持库/原生/代码层.h"
@@ -14,15 +15,9 @@ std::vector<uint64_t> 活动续延;
 
 namespace {
 
-[[noreturn]] void 续延编号错误(const char* 格式, uint64_t 编号) {
-    char 消息[128];
-    std::snprintf(消息, sizeof 消息, 格式, (unsigned long long)编号);
-    报错并中止(消息);
-}
-
 uint64_t 检查编号(棠符值 编号) {
     uint64_t n = uint64_t(整数之(编号));
-    if (n == 0 || n > 上个续延异常编号) 续延编号错误("续延编号 %llu 从未分配", n);
+    if (n == 0 || n > 上个续延异常编号) 报错并中止格式("续延编号 %llu 从未分配", (unsigned long long)n);
     return n;
 }
 
@@ -58,7 +53,7 @@ uint64_t 检查编号(棠符值 编号) {
 
 棠符值 棠符_获取续延异常处理器(棠符值 编号) {
     uint64_t n = 检查编号(编号);
-    if (!是(续延异常表[n], 种类::栈指针)) 续延编号错误("续延 %llu 的帧已经返回，不能再恢复", n);
+    if (!是(续延异常表[n], 种类::栈指针)) 报错并中止格式("续延 %llu 的帧已经返回，不能再恢复", (unsigned long long)n);
     return 续延异常表[n];
 }
 
@@ -93,6 +88,15 @@ void 报错并中止(const char* 消息) {
     if (棠符_致命停止钩子) 棠符_致命停止钩子(消息);
     std::fprintf(stderr, "%s\n", 消息);
     std::exit(1);
+}
+
+void 报错并中止格式(const char* 格式, ...) {
+    char 消息[256];
+    va_list 值们;
+    va_start(值们, 格式);
+    std::vsnprintf(消息, sizeof 消息, 格式, 值们);
+    va_end(值们);
+    报错并中止(消息);
 }
 
 void 棠符_运行时报错并中止(棠符值 消息, 棠符值 值) {

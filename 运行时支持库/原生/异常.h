@@ -28,6 +28,8 @@ void 结束续延(棠符值 编号);
 
 // Fatal stops: the message and a line feed on standard error, then exit status 1.
 [[noreturn]] void 报错并中止(const char* 消息);
+// The stop with a message made as printf makes it from the format and the values.
+[[noreturn]] [[gnu::format(printf, 1, 2)]] void 报错并中止格式(const char* 格式, ...);
 // Fuzz builds only: a harness that lives on after a fatal stop gets its message here instead;
 // the hook never returns.
 extern void (*棠符_致命停止钩子)(const char* 消息);

@@ -12,11 +12,7 @@ namespace {
 
 棠符值& 数组槽(棠符值 数组, 棠符值 序数) {
     int64_t i = 整数之(序数);
-    if (i < 0 || uint64_t(i) >= 计数之(数组)) {
-        char 消息[128];
-        std::snprintf(消息, sizeof 消息, "数组序数越界：序数 %" PRId64 "，数组长度 %" PRIu64, i, 计数之(数组));
-        报错并中止(消息);
-    }
+    if (i < 0 || uint64_t(i) >= 计数之(数组)) 报错并中止格式("数组序数越界：序数 %" PRId64 "，数组长度 %" PRIu64, i, 计数之(数组));
     return 元组槽(数组)[i];
 }
 
@@ -24,11 +20,7 @@ namespace {
 
 uint64_t 数组长度之(棠符值 数量) {
     int64_t n = 整数之(数量);
-    if (n < 0) {
-        char 消息[128];
-        std::snprintf(消息, sizeof 消息, "数组长度不能为负数：%" PRId64, n);
-        报错并中止(消息);
-    }
+    if (n < 0) 报错并中止格式("数组长度不能为负数：%" PRId64, n);
     if (uint64_t(n) > 0xFFFFFFFFu) 报错并中止("数组长度超过运行时上限");
     return uint64_t(n);
 }

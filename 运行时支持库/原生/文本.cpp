@@ -2,6 +2,7 @@
 #include "运行时支持库/原生/文本.h"
 
 #include <cstdlib>
+#include <cassert>
 #include <cstring>
 
 #include "运行时支持库/原生/代码层.h"
@@ -407,6 +408,10 @@ uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数) {
     return 闭 == n ? 0 : 文本块槽数(闭 - uint64_t(序数) + 1) + 2;
 }
 
+namespace {
+bool 暂存在用;
+}  // namespace
+
 std::string& 文本暂存() {
     static std::string 暂存;
     constexpr uint64_t 保留上限 = 64u << 20;  // a buffer grown past this by one large text is given back
@@ -414,6 +419,12 @@ std::string& 文本暂存() {
     暂存.clear();
     return 暂存;
 }
+
+文本暂存租约::文本暂存租约() : 出(文本暂存()) {
+    assert(!暂存在用 && "two uses of the scratch buffer overlap");
+    暂存在用 = true;
+}
+文本暂存租约::~文本暂存租约() { 暂存在用 = false; }
 
 棠符值 缓冲成文本(棠符值* 帧, uint64_t 存活槽数, std::string_view 缓冲) {
     if (缓冲.size() > 拼接长度上限) 报错并中止("字符串拼接结果超过运行时长度上限");

@@ -53,6 +53,16 @@ uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数);
 // empty at each use and kept between uses, so that its memory stays mapped. Uses never
 // overlap: those leaves call nothing while they build.
 std::string& 文本暂存();
+// The same buffer lent to one user at a time: a second lease while one is held fails an
+// assertion, so that two uses can never write over each other.
+class 文本暂存租约 {
+  public:
+    文本暂存租约();
+    ~文本暂存租约();
+    文本暂存租约(const 文本暂存租约&) = delete;
+    文本暂存租约& operator=(const 文本暂存租约&) = delete;
+    std::string& 出;
+};
 // A writer that builds a long text in a buffer may hand the buffer on in pieces instead of
 // holding the whole: 排出器 takes what the buffer holds (and empties it), whenever about
 // 排出量 bytes have gathered and at the end.

@@ -90,6 +90,10 @@ inline 跳转 返回(棠符值* 帧, 棠符值 结果) {
     return {代码之(帧[返回代码槽]), 调用者};
 }
 
+// A module's header declares its definition slots from its definition list (代码层.h).
+#define 棠符_声明定义行(名, ...) extern 棠符值 名;
+#define 棠符_声明各定义(表) 表(棠符_声明定义行, 棠符_声明定义行, 棠符_声明定义行)
+
 // The one trampoline loop.
 inline void 运行跳板(跳转 j) {
     while (j.下一段) j = j.下一段(j.帧);

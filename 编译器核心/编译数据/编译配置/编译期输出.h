@@ -15,4 +15,19 @@ extern 棠符值 时间格式, 详细调试打印行, 非常详细调试打印�
 // True when 编译调试打印行 with this identifier returns at once: the identifier list is a
 // well-formed list and no element of it has the identifier's bytes.
 bool 编译调试打印已关闭(棠符值 标识符);
+
+// The message function of a debug line made of pieces: a text stands as it is, a pair
+// (function, value) for what the function gives for the value, all joined when the line
+// prints. Whether a level's line prints: its setting reads 阳.
+棠符值 分段消息(棠符值 段列);
+bool 调试已开(棠符值 设置);
 }  // namespace 编译器核心::编译数据::编译配置::编译期输出
+
+// One debug point in a resumable body: nothing, not even the pieces, is made unless the
+// setting reads 阳; then the line of the pieces (列之's arguments) goes to the print-line
+// definition.
+//     棠符_调试点(配置::打印详细调试信息, 输出::详细调试打印行, 棠符_文本("栈："), 新元组(栈表示, 棠符_局部(1)));
+#define 棠符_调试点(设置, 打印行, ...)                                                                 \
+    if (::编译器核心::编译数据::编译配置::编译期输出::调试已开(设置)) {                                  \
+        棠符_调用(帧[结果槽], 打印行, ::编译器核心::编译数据::编译配置::编译期输出::分段消息(列之(__VA_ARGS__))); \
+    }
