@@ -937,6 +937,44 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
     棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
 棠符_结束
 
+// Whether the element goes onto the stack as it is: no reduction is due before it, and it is
+// the last component of none of its candidates. Anything else, a fault among it, is left to
+// the general push, which meets it in the same order.
+bool 直接移入(棠符值 栈, 棠符值 素) {
+    uint64_t 号 = 栈素号之(素);
+    if (号 == uint64_t(栈素号::栈绑定) || 号 == uint64_t(栈素号::栈式)) return true;
+    if (号 != uint64_t(栈素号::栈操作符) || !是列单元(栈)) return false;
+    uint64_t 顶号 = 至少有(栈, 2) ? 栈素号之(列头(栈)) : 0;
+    if (顶号 == uint64_t(栈素号::栈式)) {
+        棠符值 次 = 列头(列尾(栈));
+        if (栈素号之(次) != uint64_t(栈素号::栈操作符)) return false;
+        for (棠符值 x = 字段(素, 0); 是列单元(x) && !是空列(x); x = 列尾(x)) {
+            for (棠符值 y = 字段(次, 0); 是列单元(y) && !是空列(y); y = 列尾(y)) {
+                检验 r = 可规约检验(列头(x), 列头(y));
+                if (r.类 != 检验::阴 && r.类 != 检验::未完) return false;
+            }
+        }
+    } else if (顶号 != 0 && 顶号 != uint64_t(栈素号::栈操作符) && 顶号 != uint64_t(栈素号::栈绑定)) {
+        return false;
+    }
+    棠符值 l = 字段(素, 0);
+    for (; 是列单元(l) && !是空列(l); l = 列尾(l)) {
+        符序 p;
+        if (读符序(列头(l), p) || p.序数 == p.组件数 - 1) return false;
+    }
+    return 是列单元(l);
+}
+
+// The stack that pushing a few elements (a candidate's) gives when each goes on as it is, else
+// null.
+棠符值 直接推入(棠符值 栈, 棠符值 素们) {
+    for (; 是列单元(素们) && !是空列(素们); 素们 = 列尾(素们)) {
+        if (!直接移入(栈, 列头(素们))) return 空值;
+        栈 = 列缀(列头(素们), 栈);
+    }
+    return 是列单元(素们) ? 栈 : 空值;
+}
+
 // ---- Readings --------------------------------------------------------------------------------
 
 // The elements pushed on top of the stack, the last on top.
@@ -1059,7 +1097,14 @@ void 结果于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符�
         }
         棠符_局部(8) = 空值;
         for (; !是空列(棠符_局部(6)); 棠符_局部(6) = 列尾(棠符_局部(6))) {
-            棠符_调用(棠符_局部(7), 新闭包(推入体_首段, 棠符_捕获(0)), 列头(棠符_局部(6)));
+            {
+                bool 无调试 = !调试已开(配置::打印详细调试信息) && !调试已开(配置::打印非常详细调试信息);
+                棠符值 栈 = 无调试 ? 直接推入(元组项(列头(棠符_局部(6)), 0), 元组项(列头(棠符_局部(6)), 1)) : 空值;
+                棠符_局部(7) = 栈.描述 == 0 ? 空值 : 列缀(栈, 空列);
+            }
+            if (棠符_局部(7).描述 == 0) {
+                棠符_调用(棠符_局部(7), 新闭包(推入体_首段, 棠符_捕获(0)), 列头(棠符_局部(6)));
+            }
             if (是空列(棠符_局部(7))) {
                 // Reported on the stack the reading had, the elements placed on it.
                 棠符_本帧预留空间(2 * 列长度(元组项(列头(棠符_局部(6)), 1)));
