@@ -6,6 +6,7 @@
 // of a match; component indices fail as the operations' own texts say.
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -461,6 +462,9 @@ struct 行信息 {
 std::vector<行信息> 各行;
 std::vector<组件事实> 各组件;
 std::unordered_map<int64_t, uint32_t> 标号行;
+// The same by label when the labels are small, as the counter draws them at start-up.
+std::vector<uint32_t> 标号行表;
+constexpr int64_t 标号行表上限 = 1 << 16;
 std::unordered_map<uint64_t, std::vector<关键词组>> 首字表[2];
 // The operators, then per component its pair, one-pair list and one-pair element, then the
 // elements of the keyword groups.
@@ -543,10 +547,17 @@ void 造组(int 列, 棠符值 关键词们, std::vector<棠符值>& 值们, uin
 
 uint32_t 行(棠符值 op) {
     if (!是操作符(op) || !是(操作符标号(op), 种类::整数)) return 不在;
-    auto 处 = 标号行.find(整数之(操作符标号(op)));
-    if (处 == 标号行.end()) return 不在;
-    棠符值 本 = 元组项(值表, 处->second);
-    return 本.载荷 == op.载荷 && 本.描述 == op.描述 ? 处->second : 不在;
+    int64_t 标号 = 整数之(操作符标号(op));
+    uint32_t t = 不在;
+    if (标号 >= 0 && 标号 < int64_t(标号行表.size())) {
+        t = 标号行表[标号];
+    } else if (标号行表.empty()) {
+        auto 处 = 标号行.find(标号);
+        if (处 != 标号行.end()) t = 处->second;
+    }
+    if (t == 不在) return 不在;
+    棠符值 本 = 元组项(值表, t);
+    return 本.载荷 == op.载荷 && 本.描述 == op.描述 ? t : 不在;
 }
 uint32_t 组序(uint32_t t, uint32_t i) { return 各行[t].首 + i; }
 uint32_t 组件数(uint32_t t) { return 各行[t].数; }
@@ -580,7 +591,14 @@ void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, �
     登记定义(默认继续关键词, 继续关键词);
     默认集值 = 集槽;
     已缓存 = true;
+    标号行表.clear();
     if (!读各行(集槽)) return;
+    int64_t 最大 = -1;
+    for (auto [标号, t] : 标号行) 最大 = 标号 < 0 || 标号 >= 标号行表上限 ? 标号行表上限 : std::max(最大, 标号);
+    if (最大 < 标号行表上限) {
+        标号行表.assign(size_t(最大 + 1), 不在);
+        for (auto [标号, t] : 标号行) 标号行表[size_t(标号)] = t;
+    }
     uint64_t n = 各行.size(), g = 各组件.size();
     uint64_t 对数 = 分组(0, 默认开始关键词) + 分组(1, 默认继续关键词), 组数 = 0;
     for (int 列 = 0; 列 < 2; 列++) {

@@ -564,6 +564,10 @@ enum class 参况 { 成, 无, 需调用 };
     return 栈素号之(次) == uint64_t(栈素号::栈操作符) ? 字段(次, 0) : 空值;
 }
 
+// The place of a row's form among the forms the precedence table knows, 已知符名数 for none.
+std::vector<uint64_t> 行符名序;
+uint64_t 符名序之(uint32_t 行) { return 行 < 行符名序.size() ? 行符名序[行] : 符集::已知符名数; }
+
 // The parser's rows of the two call operators, with their argument forms.
 uint32_t 调用行[2] = {表::不在, 表::不在};
 const 参数形式号 调用形[2] = {参数形式号::显式, 参数形式号::隐式};
@@ -688,7 +692,9 @@ struct 检验 {
     棠符值 顶名 = 操作符符名(顶.操作符), 入名 = 操作符符名(入.操作符);
     if (!是文本(顶名)) return {检验::坏, 空值, 空值, {顶名, "字符串"}};
     if (!是文本(入名)) return {检验::坏, 空值, 空值, {入名, "字符串"}};
-    switch (符集::优先级查表(视图(顶名), 视图(入名))) {
+    uint64_t 顶序 = 符名序之(顶.行), 入序 = 符名序之(入.行);
+    bool 按序 = 顶序 != 符集::已知符名数 && 入序 != 符集::已知符名数;
+    switch (按序 ? 符集::优先级按序(顶序, 入序) : 符集::优先级查表(视图(顶名), 视图(入名))) {
         case 符集::优先级答::左: return {检验::阳};
         case 符集::优先级答::右: return {检验::阴};
         case 符集::优先级答::无: break;
@@ -1261,6 +1267,11 @@ template <size_t n>
 // operators; no collection comes between, and nothing is drawn.
 void 造解析表(棠符值* 帧, uint64_t 存活槽数) {
     行类.assign(表::已造() ? 表::行数() : 0, 0);
+    行符名序.clear();
+    for (uint32_t t = 0; t < 行类.size(); t++) {
+        棠符值 符名 = 操作符符名(表::操作符(t));
+        行符名序.push_back(是文本(符名) ? 符集::已知符名序(视图(符名)) : 符集::已知符名数);
+    }
     uint64_t 组数 = 0;
     for (uint32_t t = 0; t < 行类.size(); t++) 组数 += 表::组件数(t);
     棠符_预留空间(帧, 存活槽数, 3 * 组数);

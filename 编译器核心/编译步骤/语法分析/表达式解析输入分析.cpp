@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "标准库/数据结构/可选值.h"
@@ -31,6 +30,7 @@
 #include "编译器核心/编译步骤/语法分析/具体语法树.h"
 #include "编译器核心/编译步骤/语法分析/注释操作.h"
 #include "运行时支持库/原生/引用.h"
+#include "运行时支持库/原生/按址缓存.h"
 #include "运行时支持库/原生/文本.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
@@ -150,10 +150,8 @@ class 造候选 {
 // complete: the keyword components that may come next, in candidate order. What a stack list
 // yields depends on that list alone, and readings share the tails of their stacks, so a
 // right-nested chain (甲；乙；丙…) would walk the whole chain again at every operand. The answer
-// for each list met is kept under the list's address while the heap stays where it is: a
-// collection empties the table, so the walk after it pays once more, no more than the
-// collection's own copying. While the very detailed debug lines are on, every search is
-// walked afresh, so that each nested search writes its own line.
+// for each list met is kept under the list's address. While the very detailed debug lines are
+// on, every search is walked afresh, so that each nested search writes its own line.
 
 // A keyword component to try: the candidate (operator, index) and the keyword's text; its
 // component number for an operator of the table.
@@ -171,24 +169,7 @@ struct 续接答 {
     const char* 错误 = nullptr;
 };
 
-struct 续接备忘 {
-    std::unordered_map<uint64_t, 续接答> 表;
-    uint64_t 回收次数 = 0;
-    const 棠符值* 堆 = nullptr;
-
-    // Addresses name lists only between two collections of one heap.
-    void 校准() {
-        if (回收次数 == 垃圾回收次数 && 堆 == 当前堆) return;
-        表.clear();
-        回收次数 = 垃圾回收次数;
-        堆 = 当前堆;
-    }
-    const 续接答* 找(棠符值 格) const {
-        auto 处 = 表.find(格.载荷);
-        return 处 == 表.end() ? nullptr : &处->second;
-    }
-};
-续接备忘 续接表;
+按址缓存<续接答> 续接表;
 
 // The list k cells further down, or 空列 when it ends first.
 坏值 下移(棠符值 格, int64_t k, 棠符值& 出) {
@@ -241,7 +222,7 @@ struct 符序所需 {
     std::vector<棠符值> 待{格};
     while (!待.empty()) {
         棠符值 x = 待.back();
-        if (续接表.找(x)) {
+        if (续接表.找(x.载荷)) {
             待.pop_back();
             continue;
         }
@@ -249,7 +230,7 @@ struct 符序所需 {
         续接答 答;
         if (候选们.描述 == 0) {
             答.错误 = "不可能285，期待栈操作符";
-            续接表.表[x.载荷] = 答;
+            续接表.记(x.载荷, 答);
             待.pop_back();
             continue;
         }
@@ -265,7 +246,7 @@ struct 符序所需 {
             if (需.类 == 符序所需::错) 答.错误 = 需.错误;
             if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
             if (需.类 != 符序所需::下探) continue;
-            const 续接答* 下答 = 续接表.找(需.下);
+            const 续接答* 下答 = 续接表.找(需.下.载荷);
             if (!下答) {
                 待.push_back(需.下);
                 齐 = false;
@@ -283,7 +264,7 @@ struct 符序所需 {
             for (const 续接项们& 部分 : 部分们) 合.insert(合.end(), 部分->begin(), 部分->end());
             答.项们 = std::make_shared<const std::vector<续接项>>(std::move(合));
         }
-        续接表.表[x.载荷] = std::move(答);
+        续接表.记(x.载荷, std::move(答));
         待.pop_back();
     }
     return {};
@@ -337,9 +318,8 @@ struct 符序所需 {
     错误 = nullptr;
     棠符值 格 = 列尾(栈);
     if (记轨迹) return 续接遍历(格, 项们, 轨迹, 错误);
-    续接表.校准();
     if (坏值 f = 续接记入(格)) return f;
-    const 续接答* 答 = 续接表.找(格);
+    const 续接答* 答 = 续接表.找(格.载荷);
     错误 = 答->错误;
     if (答->项们) 项们 = *答->项们;
     return {};
@@ -784,7 +764,7 @@ bool 调试已开(棠符值 设置) { return 爻之(棠符_读取引用(设置))
     登记定义(处理下个字符开始, 新闭包(处理下个字符开始体_首段));
     登记定义(处理下个字符后续, 新闭包(处理下个字符后续体_首段));
     登记定义(扫描绑定, 新闭包(扫描绑定体_首段));
-    续接表 = {};
+    续接表.清空();
     return 返回(帧, 空值);
 }
 

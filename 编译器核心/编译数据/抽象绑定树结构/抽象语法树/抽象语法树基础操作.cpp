@@ -21,6 +21,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/编译配置/编译期输出.h"
+#include "运行时支持库/原生/按址缓存.h"
 #include "运行时支持库/原生/数值.h"
 #include "运行时支持库/原生/文本.h"
 
@@ -152,9 +153,7 @@ bool 序数不对(棠符值 式) { return !是(绑定变量序数(式), 种类::
 // the inner bodies again at every level: quadratic in the depth. Every binder an abstraction
 // makes is noted with the free names of its body less its own name: up to 概要名数 names
 // exactly, and besides a mask of their hash bits, a superset that is never cleared. A later
-// abstraction passes over a noted binder whose summary rules its name out. Addresses name
-// binders only between two collections of one heap; a collection empties the notes, so the
-// walk after it pays once more, no more than the collection's own copying of the tree.
+// abstraction passes over a noted binder whose summary rules its name out.
 
 constexpr uint32_t 概要名数 = 4;
 
@@ -194,55 +193,7 @@ struct 自由名概要 {
     }
 };
 
-// The notes, by the binder's address, in open addressing.
-class 概要表 {
-  public:
-    void 清空() {
-        格.assign(格.size(), {});
-        数 = 0;
-        回收次数 = 垃圾回收次数;
-        堆 = 当前堆;
-    }
-    const 自由名概要* 找(棠符值 绑定式) {
-        校准();
-        if (格.empty()) return nullptr;
-        const 项& e = 格[位置(绑定式.载荷)];
-        return e.址 == 绑定式.载荷 ? &e.概 : nullptr;
-    }
-    void 记(棠符值 绑定式, const 自由名概要& 概) {
-        校准();
-        if (2 * (数 + 1) > 格.size()) 扩大();
-        项& e = 格[位置(绑定式.载荷)];
-        if (e.址 == 0) 数++;
-        e = {绑定式.载荷, 概};
-    }
-
-  private:
-    struct 项 {
-        uint64_t 址 = 0;
-        自由名概要 概;
-    };
-    std::vector<项> 格;
-    uint64_t 数 = 0, 回收次数 = 0;
-    const 棠符值* 堆 = nullptr;
-
-    void 校准() {
-        if (回收次数 != 垃圾回收次数 || 堆 != 当前堆) 清空();
-    }
-    uint64_t 位置(uint64_t 址) const {
-        uint64_t i = (址 * 0x9E3779B97F4A7C15u) >> 7 & (格.size() - 1);
-        while (格[i].址 != 0 && 格[i].址 != 址) i = (i + 1) & (格.size() - 1);
-        return i;
-    }
-    void 扩大() {
-        std::vector<项> 旧 = std::move(格);
-        格.assign(std::max<size_t>(64, 2 * 旧.size()), {});
-        for (const 项& e : 旧) {
-            if (e.址 != 0) 格[位置(e.址)] = e;
-        }
-    }
-};
-概要表 各绑定概要;
+按址缓存<自由名概要> 各绑定概要;
 
 // 自由变量(名) becomes the bound variable of its depth; the counting pass gathers the free
 // names of the tree into 所见, and passes over a binder that is noted without the name.
@@ -250,7 +201,7 @@ struct 抽象规则 : 改写规则 {
     棠符值 名;
     自由名概要 所见;
     改写 绑定(棠符值 式, int64_t, bool 建造, 棠符值&, uint64_t&) {
-        const 自由名概要* 概 = 各绑定概要.找(式);
+        const 自由名概要* 概 = 各绑定概要.找(式.载荷);
         if (!概 || 概->可能含(名)) return 改写::不变;
         if (!建造) 所见.并(*概);
         return 改写::略;
@@ -1174,7 +1125,7 @@ std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符
     // The names seen are of the heap the count ran in: kept only while it is the heap.
     if (垃圾回收次数 == 数时回收次数) {
         则.所见.去(名);
-        各绑定概要.记(式, 则.所见);
+        各绑定概要.记(式.载荷, 则.所见);
     }
     return std::nullopt;
 }
