@@ -466,8 +466,8 @@ std::unordered_map<int64_t, uint32_t> 标号行;
 std::vector<uint32_t> 标号行表;
 constexpr int64_t 标号行表上限 = 1 << 16;
 std::unordered_map<uint64_t, std::vector<关键词组>> 首字表[2];
-// The operators, then per component its pair, one-pair list and one-pair element, then the
-// elements of the keyword groups.
+// The operators, then per component its pair, one-pair list, one-pair element and that
+// element's list, then the element lists of the keyword groups.
 棠符值 值表 = 空值;
 bool 造好 = false;
 
@@ -524,8 +524,9 @@ uint64_t 分组(int 列, 棠符值 关键词们) {
     return 对数;
 }
 
-// The element of every group after the values so far: all the list's pairs with its text, in
-// list order (the table's pairs, at 对起 + 3 × component number), and the text of the first.
+// The element of every group in a list of one, after the values so far: all the list's pairs
+// with its text, in list order (the table's pairs, at 对起 + 4 × component number), and the
+// text of the first.
 void 造组(int 列, 棠符值 关键词们, std::vector<棠符值>& 值们, uint64_t 对起) {
     for (auto& [键, 桶] : 首字表[列]) {
         for (关键词组& g : 桶) {
@@ -535,10 +536,10 @@ void 造组(int 列, 棠符值 关键词们, std::vector<棠符值>& 值们, uin
                 uint32_t k = 对之组序(列头(l));
                 if (组件之(k).文 != g.文) continue;
                 if (词.描述 == 0) 词 = 组件串(组件值之(元组项(列头(l), 0), 整数之(元组项(列头(l), 1))));
-                建列追加(首, 末, 值们[对起 + 3 * k]);
+                建列追加(首, 末, 值们[对起 + 4 * k]);
             }
             g.值序 = uint32_t(值们.size());
-            值们.push_back(构造值(uint64_t(栈素号::栈操作符), 建列收尾(首, 末, 空列), 词));
+            值们.push_back(列缀(构造值(uint64_t(栈素号::栈操作符), 建列收尾(首, 末, 空列), 词), 空列));
         }
     }
 }
@@ -564,9 +565,10 @@ uint32_t 组件数(uint32_t t) { return 各行[t].数; }
 uint32_t 行数() { return uint32_t(各行.size()); }
 const 组件事实& 组件之(uint32_t k) { return 各组件[k]; }
 棠符值 操作符(uint32_t t) { return 元组项(值表, t); }
-棠符值 符序(uint32_t k) { return 元组项(值表, 各行.size() + 3 * k); }
-棠符值 单符序列(uint32_t k) { return 元组项(值表, 各行.size() + 3 * k + 1); }
-棠符值 单符栈素(uint32_t k) { return 元组项(值表, 各行.size() + 3 * k + 2); }
+棠符值 符序(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k); }
+棠符值 单符序列(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 1); }
+棠符值 单符栈素(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 2); }
+棠符值 单符栈素列(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 3); }
 const std::vector<关键词组>* 首字关键词(int 列, std::string_view 字) {
     auto 处 = 首字表[列].find(字键(字));
     return 处 == 首字表[列].end() ? nullptr : &处->second;
@@ -604,9 +606,9 @@ void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, �
     for (int 列 = 0; 列 < 2; 列++) {
         for (auto& [键, 桶] : 首字表[列]) 组数 += 桶.size();
     }
-    // The tuple; a pair, its list and its element (6 slots) per keyword component; an element
-    // per group and a cell per pair of a group.
-    棠符_预留空间(帧, 存活槽数, n + 3 * g + 组数 + 6 * g + 2 * 组数 + 2 * 对数);
+    // The tuple; a pair, its list, its element and the element's list (8 slots) per keyword
+    // component; an element and its list per group and a cell per pair of a group.
+    棠符_预留空间(帧, 存活槽数, n + 4 * g + 组数 + 8 * g + 4 * 组数 + 2 * 对数);
     std::vector<棠符值> 值们;
     for (棠符值 l = 集槽; !是空列(l); l = 列尾(l)) 值们.push_back(列头(l));
     for (uint32_t t = 0; t < n; t++) {
@@ -615,7 +617,7 @@ void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, �
             棠符值 对 = 是词 ? 新元组(值们[t], 整数值(i)) : 空值;
             棠符值 单列 = 是词 ? 列缀(对, 空列) : 空值;
             棠符值 素 = 是词 ? 构造值(uint64_t(栈素号::栈操作符), 单列, 组件串(组件值之(值们[t], i))) : 空值;
-            值们.insert(值们.end(), {对, 单列, 素});
+            值们.insert(值们.end(), {对, 单列, 素, 是词 ? 列缀(素, 空列) : 空值});
         }
     }
     造组(0, 默认开始关键词, 值们, n);

@@ -67,7 +67,8 @@ bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值
 // are tabled when the set is made: per operator its label and components, per keyword
 // component the pair (operator, index), the list of that one pair and the 栈操作符 element of
 // that one pair, made once; and per list of start or continuation keywords, the keywords by
-// their first character, each with the element of all its pairs. The table answers for the
+// their first character, each with the element of all its pairs. Elements come in lists of
+// one too, as input analysis gives them to push. The table answers for the
 // very operator values it was made from, found by label and checked by identity: any other
 // value, another set's or a copy, is not in it. Values read from it are good until the next
 // call; every number in it stays.
@@ -79,7 +80,7 @@ constexpr uint32_t 不在 = UINT32_MAX;
 struct 关键词组 {
     std::string 文;
     uint32_t 字数;
-    uint32_t 值序;  // of its 栈操作符 element, for 值
+    uint32_t 值序;  // of the list of its one 栈操作符 element, for 值
 };
 
 // The row of an operator value, or 不在.
@@ -89,12 +90,13 @@ uint32_t 组序(uint32_t 行, uint32_t i);
 uint32_t 组件数(uint32_t 行);
 uint32_t 行数();
 const 组件事实& 组件之(uint32_t 组序);
-// The operator of a row; for a keyword's component number, its pair, one-pair list and
-// one-pair element (null for a slot's).
+// The operator of a row; for a keyword's component number, its pair, one-pair list, one-pair
+// element and the list of that element (null for a slot's).
 棠符值 操作符(uint32_t 行);
 棠符值 符序(uint32_t 组序);
 棠符值 单符序列(uint32_t 组序);
 棠符值 单符栈素(uint32_t 组序);
+棠符值 单符栈素列(uint32_t 组序);
 // The keywords of the start list (0) or the continuation list (1) that begin with the
 // character (its bytes), in the order of their first pair; null for an unknown character.
 const std::vector<关键词组>* 首字关键词(int 列, std::string_view 字);

@@ -9,6 +9,7 @@
 // made. Only the texts raised that show the input, and the very detailed lines, need calls.
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -123,8 +124,32 @@ class 造候选 {
     棠符值 栈式(棠符值 式, 棠符值 标记) { return 有(2) ? 构造值(uint64_t(栈素号::栈式), 式, 标记) : 空值; }
     棠符值 标记(语义标记种类号 k, 棠符值 文) { return 有(2) ? 语义标记草稿值(语义标记种类值(k), 文) : 空值; }
 
-    // A candidate after the others: (stack, elements, rest).
+    // A candidate after the others: (stack, elements, rest). With 可单, the first is held as
+    // its three values until a second comes.
+    bool 可单 = false;
     void 候选(棠符值 栈, 棠符值 素们, 棠符值 余) {
+        if (可单 && 个数 == 0) {
+            单 = {栈, 素们, 余};
+            个数 = 1;
+            return;
+        }
+        if (可单 && 个数 == 1) 入列(单[0], 单[1], 单[2]);
+        入列(栈, 素们, 余);
+        个数++;
+    }
+    // The list, or null with the one candidate in the three slots.
+    棠符值 收(棠符值* 单槽) {
+        if (!可单 || 个数 != 1) return 首;
+        for (int i = 0; i < 3; i++) 单槽[i] = 单[i];
+        return 空值;
+    }
+
+  private:
+    棠符值 首 = 空列, 末 = 空值;
+    uint64_t 个数 = 0;
+    std::array<棠符值, 3> 单{};
+
+    void 入列(棠符值 栈, 棠符值 素们, 棠符值 余) {
         棠符值 c = 元组({栈, 素们, 余});
         棠符值 格 = 缀(c, 空列);
         if (满) return;
@@ -132,10 +157,6 @@ class 造候选 {
         else 构造字段(末)[1] = 格;
         末 = 格;
     }
-    棠符值 收() { return 首; }
-
-  private:
-    棠符值 首 = 空列, 末 = 空值;
 
     bool 有(uint64_t n) {
         槽数 += n;
@@ -416,7 +437,7 @@ bool 分析::关键词读法(棠符值 所上栈, bool 开始) {
         if (!组们) return true;
         for (const 表::关键词组& g : *组们) {
             棠符值 余;
-            if (以关键词开头(输入, g.文, &余)) 造.候选(所上栈, 造.缀(表::值(g.值序), 空列), 余);
+            if (以关键词开头(输入, g.文, &余)) 造.候选(所上栈, 表::值(g.值序), 余);
         }
         return true;
     }
@@ -451,9 +472,9 @@ void 分析::合并(棠符值 所上栈, const std::vector<续接项>& 项们) {
         if (已有) continue;
         size_t 个数 = 0;
         for (size_t j = i; j < 配们.size(); j++) 个数 += 配们[j].字数 == 配们[i].字数;
-        棠符值 素;
+        棠符值 素们;
         if (个数 == 1 && 配们[i].项->组序 != 表::不在) {
-            素 = 表::单符栈素(配们[i].项->组序);
+            素们 = 表::单符栈素列(配们[i].项->组序);
         } else {
             棠符值 首 = 空列;
             for (size_t j = 配们.size(); j-- > i;) {
@@ -462,9 +483,9 @@ void 分析::合并(棠符值 所上栈, const std::vector<续接项>& 项们) {
                 棠符值 对 = 项.组序 != 表::不在 ? 表::符序(项.组序) : 造.元组({项.操作符, 整数值(项.序数)});
                 首 = 造.缀(对, 首);
             }
-            素 = 造.栈操作符(首, 配们[i].项->关键词);
+            素们 = 造.缀(造.栈操作符(首, 配们[i].项->关键词), 空列);
         }
-        造.候选(所上栈, 造.缀(素, 空列), 配们[i].余);
+        造.候选(所上栈, 素们, 配们[i].余);
     }
 }
 
@@ -543,9 +564,10 @@ enum class 部分 { 整体, 开始, 后续 };
 
 // The analysis once; again after the room for what it builds when the heap had not enough.
 分析结局 分析一次(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
-                  部分 哪) {
+                  部分 哪, 棠符值* 单槽 = nullptr) {
     for (;;) {
         造候选 造;
+        造.可单 = 单槽 != nullptr;
         分析 a{栈, 输入, 单标记, 造};
         bool 成 = 哪 == 部分::整体 ? a.整体(轨迹槽 != nullptr) : a.下个字符(栈, 哪 == 部分::开始);
         // A noted search: its pair and cell.
@@ -557,7 +579,7 @@ enum class 部分 { 整体, 开始, 后续 };
                 for (const auto& [n, 素] : a.轨迹) 建列追加(首, 末, 新元组(整数值(n), 素));
                 *轨迹槽 = 建列收尾(首, 末, 空列);
             }
-            出 = 成 ? 造.收() : 空列;
+            出 = 成 ? 造.收(单槽) : 空列;
             return 成 ? 分析结局{} : a.结局;
         }
         棠符_预留空间(帧, 存活槽数, 造.槽数 + 轨迹槽数);
@@ -732,8 +754,9 @@ template <部分 哪>
 
 }  // namespace
 
-分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽) {
-    return 分析一次(帧, 存活槽数, 栈, 输入, 出, 单标记, 轨迹槽, 部分::整体);
+分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
+                  棠符值* 单候选槽) {
+    return 分析一次(帧, 存活槽数, 栈, 输入, 出, 单标记, 轨迹槽, 部分::整体, 单候选槽);
 }
 
 跳转 分析失败(棠符值* 帧, const 分析结局& r, 棠符值 输入) {

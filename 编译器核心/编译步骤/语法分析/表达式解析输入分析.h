@@ -29,10 +29,12 @@ struct 分析结局 {
 
 // 分析输入 of the stack and the input in the two slots, natively: its candidate list into 出.
 // An operand's tag stands alone in its 栈式 when 单标记, else in a list of one as the
-// definition gives it. With 轨迹槽, the continuation searches that begin go into it as pairs
-// (index, element), for the very detailed lines (they are written before anything else). Room
-// is made for what it builds; everything live lies below 帧 + 存活槽数.
-分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽);
+// definition gives it. With 单候选槽, a lone candidate goes into those three slots as its
+// stack, elements and rest, and 出 is null. With 轨迹槽, the continuation searches that begin
+// go into it as pairs (index, element), for the very detailed lines (they are written before
+// anything else). Room is made for what it builds; everything live lies below 帧 + 存活槽数.
+分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
+                  棠符值* 单候选槽 = nullptr);
 // The jump that raises what an analysis of that input ended with.
 跳转 分析失败(棠符值* 帧, const 分析结局& 结局, 棠符值 输入);
 // The very detailed line of one noted search (index, element).
