@@ -4,10 +4,12 @@
 // reductions it makes and the counter draws, against tests/fixtures/表达式解析/语句对照.txt,
 // which was recorded before the entry's run kept its own forms of tags and calls and stepped
 // a lone reading in place. And the entry against the same search run through 所有步骤 with a
-// failure callback of the test's own, which gets the stacks in the plain forms.
+// failure callback of the test's own, which gets the stacks in the plain forms, and against a
+// search over another operator set, which no table made at start-up answers for.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "拓展库/顺序标识符/顺序标识符.h"
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.h"
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/语义标记信息.h"
 #include "编译器核心/编译步骤/语法分析/注释操作.h"
@@ -29,6 +32,7 @@ namespace 词法 = 编译器核心::编译步骤::语法分析::词法解析;
 namespace 注释 = 编译器核心::编译步骤::语法分析::注释操作;
 namespace 表示 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 namespace 操作 = 编译器核心::编译数据::操作符::操作符操作;
+namespace 总 = 编译器核心::编译数据::操作符::内建操作符::总集;
 namespace 顺序 = 拓展库::顺序标识符::顺序标识符;
 using namespace 解析测试;
 
@@ -149,4 +153,63 @@ TEST(表达式解析对照, 入口与所有步骤同) {
         EXPECT_EQ(中.规约 - 起.规约, 解析::解析统计.规约 - 中.规约) << 记录们[i].first;
         EXPECT_EQ(整数之(中数), 整数之(棠符_读取引用(顺序::内部存储))) << 记录们[i].first;
     }
+}
+
+namespace {
+
+constexpr int64_t 标号偏移 = 100000;
+
+// A printed text with the operators' labels (")(label)") less the offset of the copies.
+std::string 去偏移(const std::string& 文) {
+    static const std::regex 标号(R"(\)\((\d+)\))");
+    std::string 出;
+    auto 末 = 文.cbegin();
+    for (std::sregex_iterator i(文.begin(), 文.end(), 标号), 尽; i != 尽; ++i) {
+        出.append(末, (*i)[0].first);
+        出 += ")(" + std::to_string(std::stoll((*i)[1].str()) - 标号偏移) + ")";
+        末 = (*i)[0].second;
+    }
+    return 出.append(末, 文.cend());
+}
+
+// Copies of the set's operators under other labels, allocated without a collection.
+棠符值 副本之(棠符值 集) {
+    std::vector<棠符值> 各符;
+    for (; !是空列(集); 集 = 列尾(集)) 各符.push_back(列头(集));
+    棠符值 副本们 = 空列;
+    for (auto i = 各符.rbegin(); i != 各符.rend(); ++i) {
+        棠符值 副 = 操作符值(操作符组件们(*i), 整数值(整数之(操作符标号(*i)) + 标号偏移), 操作符阐述(*i), 操作符符名(*i));
+        副本们 = 列缀(副, 副本们);
+    }
+    return 副本们;
+}
+
+}  // namespace
+
+// With another operator set in the default set's slot (copies of its operators under other
+// labels) the table made at start-up answers for none of them: the search reads them from the
+// values and gives the same expressions and texts raised (the labels printed less the
+// offset), the tags of the three classes aside (membership is by label). The slot's own value
+// is put back.
+TEST(表达式解析对照, 另一个操作符集) {
+    std::vector<std::pair<std::string, std::string>> 记录们 = 读语料();
+    size_t n = 压力测试中() ? 20 : 记录们.size(), 比过 = 0;
+    for (size_t i = 0; i < n; i++) {
+        调用结果 r = 元素之(记录们[i].first);
+        if (r.有异常) continue;
+        棠符值& 元素们 = 根(r.值);
+        棠符值 起数 = 棠符_读取引用(顺序::内部存储);
+        调用结果 甲 = 调用(解析::解表达式默认操作符, {文("对照。棠"), 元素们});
+        std::string 甲文 = 甲.有异常 ? "! " + 文本(甲.值) : 文本(求值(表示::表达式表示, {甲.值}));
+        棠符_写入引用(起数, 顺序::内部存储);
+        // The slots of the ring hold the set and its copies for this round only.
+        棠符值& 原 = 根(总::默认操作符);
+        总::默认操作符 = 副本之(原);
+        调用结果 乙 = 调用(解析::解表达式默认操作符, {文("对照。棠"), 元素们});
+        总::默认操作符 = 原;
+        std::string 乙文 = 乙.有异常 ? "! " + 去偏移(文本(乙.值)) : 文本(求值(表示::表达式表示, {乙.值}));
+        ASSERT_EQ(甲文, 乙文) << 记录们[i].first;
+        比过 += !甲.有异常;
+    }
+    EXPECT_GT(比过, 压力测试中() ? 0u : 200u);
 }
