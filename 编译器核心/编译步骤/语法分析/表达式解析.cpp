@@ -307,7 +307,8 @@ void 逐个标记(棠符值 树, std::vector<棠符值>& 栈, 接收 收) {
     }
 }
 
-// The tree in the slot as one list, room made first.
+// The tree in the slot as one list, room made first. The walk's stack is kept between
+// calls, but for one grown by a very deep tree.
 void 展平标记(棠符值* 帧, uint64_t 存活槽数, 棠符值& 树) {
     static std::vector<棠符值> 栈;
     if (是列单元(树)) return;
@@ -318,6 +319,7 @@ void 展平标记(棠符值* 帧, uint64_t 存活槽数, 棠符值& 树) {
     建列开始(首, 末);
     逐个标记(树, 栈, [&](棠符值 稿) { 建列追加(首, 末, 稿); });
     树 = 建列收尾(首, 末, 空列);
+    if (栈.capacity() > (size_t(1) << 16)) std::vector<棠符值>().swap(栈);
 }
 
 // ---- Call chains held open --------------------------------------------------------------------
@@ -463,7 +465,9 @@ enum class 参况 { 成, 无, 需调用 };
             default: return 参况::需调用;
         }
         if (素号 != uint64_t(栈素号::栈绑定)) return 参况::无;
-        if (!是空列(字段(素, 1)) || !是空列(字段(素, 2))) return 参况::需调用;
+        for (uint64_t i = 1; i <= 2; i++) {
+            if (!是列单元(字段(素, i)) || !是空列(字段(素, i))) return 参况::需调用;
+        }
         槽数 += 3;
     }
     return 参况::成;

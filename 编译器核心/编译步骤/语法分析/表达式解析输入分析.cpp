@@ -332,17 +332,22 @@ struct 符序所需 {
     return {};
 }
 
-// The keywords the search from index 1 of the stack tries, into 项们; the searches noted in
-// 轨迹 when 记轨迹; or the text raised, in 错误 (the searches begun before it still noted).
-坏值 续接搜索(棠符值 栈, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
+// The keywords the search from index 1 of the stack tries, into 项们 (null for none; the
+// table's own when it is kept there); the searches noted in 轨迹 when 记轨迹; or the text
+// raised, in 错误 (the searches begun before it still noted).
+坏值 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
               const char*& 错误) {
     错误 = nullptr;
     棠符值 格 = 列尾(栈);
-    if (记轨迹) return 续接遍历(格, 项们, 轨迹, 错误);
+    if (记轨迹) {
+        auto 走过 = std::make_shared<std::vector<续接项>>();
+        项们 = 走过;
+        return 续接遍历(格, *走过, 轨迹, 错误);
+    }
     if (坏值 f = 续接记入(格)) return f;
     const 续接答* 答 = 续接表.找(格.载荷);
     错误 = 答->错误;
-    if (答->项们) 项们 = *答->项们;
+    项们 = 答->项们;
     return {};
 }
 
@@ -550,11 +555,11 @@ bool 分析::顶操作符读法() {
 // One element on top of the first 栈操作符: the keywords that continue an open operator below,
 // then the infix and postfix keywords.
 bool 分析::续接读法(bool 记轨迹) {
-    std::vector<续接项> 项们;
+    续接项们 项们;
     const char* 错误;
     if (坏值 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
     if (错误) return 出错(分析结局::抛文, 错误);
-    合并(栈, 项们);
+    if (项们) 合并(栈, *项们);
     return 下个字符(栈, false);
 }
 
