@@ -187,20 +187,28 @@ TEST(操作符操作, 默认集的表) {
     namespace 表 = 操作::默认集;
     ASSERT_TRUE(表::已造());
     ASSERT_EQ(表::行数(), 列长度(总::默认操作符));
-    uint32_t t = 0;
-    for (棠符值 l = 总::默认操作符; !是空列(l); l = 列尾(l), t++) {
-        棠符值 op = 列头(l);
-        ASSERT_EQ(表::行(op), t);
-        ASSERT_EQ(表::组件数(t), 列长度(操作符组件们(op)));
-        uint32_t i = 0;
-        for (棠符值 c = 操作符组件们(op); !是空列(c); c = 列尾(c), i++) {
+    // The operator and its component read again after every call, which may move them.
+    auto 第 = [](uint32_t t) {
+        棠符值 l = 总::默认操作符;
+        for (uint32_t k = 0; k < t; k++) l = 列尾(l);
+        return 列头(l);
+    };
+    auto 组件 = [&](uint32_t t, uint32_t i) {
+        棠符值 c = 操作符组件们(第(t));
+        for (uint32_t k = 0; k < i; k++) c = 列尾(c);
+        return 列头(c);
+    };
+    for (uint32_t t = 0; t < 表::行数(); t++) {
+        ASSERT_EQ(表::行(第(t)), t);
+        ASSERT_EQ(表::组件数(t), 列长度(操作符组件们(第(t))));
+        for (uint32_t i = 0; i < 表::组件数(t); i++) {
             const 操作::组件事实& 实 = 表::组件之(表::组序(t, i));
-            std::string 处 = 文本(操作符符名(op)) + "." + std::to_string(i);
-            EXPECT_EQ(uint64_t(实.号), 组件号之(列头(c))) << 处;
+            std::string 处 = 文本(操作符符名(第(t))) + "." + std::to_string(i);
+            EXPECT_EQ(uint64_t(实.号), 组件号之(组件(t, i))) << 处;
             if (实.号 != 组件号::字符串组件) continue;
-            EXPECT_EQ(实.文, 文本(组件串(列头(c)))) << 处;
-            EXPECT_EQ(实.后随绑定, 可选构造之(求值(操作::获取随后的绑定信息, {op, 整数值(i)})) == 可有号) << 处;
-            EXPECT_EQ(符序们(表::单符序列(表::组序(t, i))), 文本(操作符符名(op)) + "." + std::to_string(i));
+            EXPECT_EQ(实.文, 文本(组件串(组件(t, i)))) << 处;
+            EXPECT_EQ(实.后随绑定, 可选构造之(求值(操作::获取随后的绑定信息, {第(t), 整数值(i)})) == 可有号) << 处;
+            EXPECT_EQ(符序们(表::单符序列(表::组序(t, i))), 处);
             EXPECT_EQ(表::单符栈素(表::组序(t, i)).载荷, 列头(表::单符栈素列(表::组序(t, i))).载荷);
         }
     }
