@@ -1,7 +1,9 @@
-// Statements of 500 to 5,000 lexical elements through the parse entry, in three shapes: a
-// "；" chain, nested lambdas and a long list literal; and a list literal that fails at its end
-// with its whole stack reported. Besides the time per element: the readings taken from the
-// queue and the reductions per element, and the heap bytes each element takes.
+// Statements of 1,000 to 100,000 lexical elements through the parse entry, in the shapes whose
+// readings share long stacks or nest deeply: a "；" chain, a comma list, a list literal, nested
+// brackets, a call chain and nested lambdas; and a list literal that fails at its end with its
+// whole stack reported. The cost per element should not grow with the length. Besides the time
+// per element: the readings taken from the queue and the reductions per element, and the heap
+// bytes each element takes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -24,15 +26,30 @@ std::string 分号链(int64_t n) {
     for (int64_t i = 3; i <= n; i += 2) s += "；「甲」";
     return s;
 }
-std::string 嵌套会(int64_t n) {
-    std::string s;
-    for (int64_t i = 4; i <= n; i += 3) s += "会「甲」而";
-    return s + "「甲」";
+std::string 逗号序列(int64_t n) {
+    std::string s = "「甲」";
+    for (int64_t i = 3; i <= n; i += 2) s += "，「甲」";
+    return s;
 }
 std::string 列字面(int64_t n) {
     std::string s = "「列」【「甲」";
     for (int64_t i = 6; i <= n; i += 2) s += "，「甲」";
     return s + "】";
+}
+std::string 嵌套括号(int64_t n) {
+    std::string 开, 闭;
+    for (int64_t i = 3; i <= n; i += 2) 开 += "（", 闭 += "）";
+    return 开 + "「甲」" + 闭;
+}
+std::string 调用链(int64_t n) {
+    std::string s = "「甲」者「乙」";
+    for (int64_t i = 6; i <= n; i += 2) s += "于「乙」";
+    return s + "也";
+}
+std::string 嵌套会(int64_t n) {
+    std::string s;
+    for (int64_t i = 4; i <= n; i += 3) s += "会「甲」而";
+    return s + "「甲」";
 }
 // The last items: 「乙」或「丙」，「丁」】, where the comma's reduction of 或 gives nothing.
 std::string 末尾失败(int64_t n) { return 列字面(n - 4).substr(0, 列字面(n - 4).size() - 3) + "或「丙」，「丁」】"; }
@@ -64,7 +81,13 @@ void 语句解析(benchmark::State& 状态, std::string (*造句)(int64_t)) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(语句解析, 分号链, 分号链)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(语句解析, 嵌套会, 嵌套会)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(语句解析, 列字面, 列字面)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(语句解析, 末尾失败, 末尾失败)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+#define 语句形状(名) \
+    BENCHMARK_CAPTURE(语句解析, 名, 名)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+
+语句形状(分号链);
+语句形状(逗号序列);
+语句形状(列字面);
+语句形状(嵌套括号);
+语句形状(调用链);
+语句形状(嵌套会);
+语句形状(末尾失败);

@@ -112,6 +112,12 @@ inline 棠符值 参数之(棠符值* 帧, int i) {
 
 // Inside a definition or lambda body: argument i (from 0) and captured value i (from 0).
 #define 棠符_参数(i) 参数之<参数个数, 捕获数>(帧, (i))
+
+// The closure that the stages of a body of n parameters (declared in this file, without
+// captures) leave before the last argument: its body's code and the first n - 1 arguments.
+// Called with the last argument it runs the body: a call with every argument in one
+// allocation, without a stage per argument or 逐参应用.
+#define 棠符_末段闭包(名字, 参数数, ...) 新闭包(&名字##_体<(参数数), 0> __VA_OPT__(, ) __VA_ARGS__)
 #define 棠符_捕获(i) (元组槽(帧[闭包槽])[1 + (i)])
 
 // A leaf: a body that calls nothing through the protocol. It ends with 棠符_返回, 棠符_尾调用

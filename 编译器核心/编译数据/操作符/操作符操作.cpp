@@ -6,7 +6,11 @@
 // of a match; component indices fail as the operations' own texts say.
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
@@ -327,11 +331,9 @@ template <棠符值 (*读)(棠符值)>
     棠符_返回(建列收尾(首, 末, 空列));
 }
 
-// The default set's cached lists, and the slot whose very value they answer for.
-棠符值* 默认集槽 = nullptr;
-棠符值 默认开始关键词, 默认继续关键词;
-
-bool 是默认集(棠符值 集) { return 默认集槽 && 集.载荷 == 默认集槽->载荷 && 集.描述 == 默认集槽->描述; }
+// The default set's cached lists, and the very value of the set they answer for.
+bool 已缓存 = false;
+棠符值 默认集值, 默认开始关键词, 默认继续关键词;
 
 棠符_叶(获取操作符的开始关键字, 1) { return 收集关键字(帧, 开始关键字, 0, false); }
 棠符_叶(获取所有开始关键词, 1) {
@@ -421,17 +423,229 @@ template <bool 是集>
 
 }  // namespace
 
-void 缓存默认集关键词(棠符值& 集槽, 棠符值 开始关键词, 棠符值 继续关键词) {
+bool 操作符完好(棠符值 op, uint32_t& 数, 棠符值& 坏值, const char*& 坏处) {
+    int64_t n;
+    失败 f = 组件个数(op, n);
+    for (棠符值 l = f ? 空列 : 操作符组件们(op); !f && !是空列(l); l = 列尾(l)) {
+        if (!组件号之(列头(l))) f = 坏(列头(l), "组件");
+    }
+    坏值 = f.值;
+    坏处 = f.处;
+    数 = uint32_t(n);
+    return !f;
+}
+
+组件事实 组件事实之(棠符值 op, uint32_t i, uint32_t 数) {
+    棠符值 各[3] = {空值, 空值, 空值};
+    棠符值 l = 操作符组件们(op);
+    for (uint32_t k = 0; k < i; k++) l = 列尾(l);
+    for (uint32_t k = 0; k < 3 && i + k < 数; k++, l = 列尾(l)) 各[k] = 列头(l);
+    组件事实 c{组件号(组件号之(各[0])), "", 0, false, 续接::长度不正确};
+    if (c.号 == 组件号::字符串组件) {
+        c.文 = std::string(视图(组件串(各[0])));
+        c.字数 = uint32_t(字符个数(无符号字节(组件串(各[0])), 文本长度(组件串(各[0]))));
+    }
+    bool 有后二 = i + 2 < 数;
+    c.后随绑定 = 有后二 && 组件号之(各[1]) == uint64_t(组件号::绑定组件) && 是字符串组件(各[2]);
+    if (有后二) c.续 = 是字符串组件(各[2]) ? 续接::试关键词 : 续接::纯真连续;
+    else if (i + 2 == 数) c.续 = 续接::下探;
+    return c;
+}
+
+namespace 默认集 {
+namespace {
+
+struct 行信息 {
+    uint32_t 首, 数;
+};
+
+std::vector<行信息> 各行;
+std::vector<组件事实> 各组件;
+std::unordered_map<int64_t, uint32_t> 标号行;
+// The same by label when the labels are small, as the counter draws them at start-up.
+std::vector<uint32_t> 标号行表;
+constexpr int64_t 标号行表上限 = 1 << 16;
+std::unordered_map<uint64_t, std::vector<关键词组>> 首字表[2];
+// The operators, then per component its pair, one-pair list, one-pair element and that
+// element's list, then the element lists of the keyword groups.
+棠符值 值表 = 空值;
+bool 造好 = false;
+
+// A character of up to 7 bytes as one number: its bytes, then its length in the top byte; 0
+// for a longer one, which no keyword of the set begins with.
+uint64_t 字键(std::string_view 字) {
+    if (字.empty() || 字.size() > 7) return 0;
+    uint64_t 键 = uint64_t(字.size()) << 56;
+    for (size_t i = 0; i < 字.size(); i++) 键 |= uint64_t(uint8_t(字[i])) << (8 * i);
+    return 键;
+}
+
+std::string_view 首字(std::string_view 词) {
+    return 词.substr(0, 字符结尾(reinterpret_cast<const unsigned char*>(词.data()), 词.size(), 0));
+}
+
+// The set's operators and their components into the rows; false for a value the table cannot
+// hold (then there is no table, and every operator goes the general way).
+bool 读各行(棠符值 集) {
+    for (; 是列单元(集) && !是空列(集); 集 = 列尾(集)) {
+        棠符值 op = 列头(集), 坏值;
+        uint32_t n;
+        const char* 坏处;
+        if (!操作符完好(op, n, 坏值, 坏处) || !是(操作符标号(op), 种类::整数)) return false;
+        if (!标号行.emplace(整数之(操作符标号(op)), uint32_t(各行.size())).second) return false;
+        各行.push_back({uint32_t(各组件.size()), n});
+        for (uint32_t i = 0; i < n; i++) 各组件.push_back(组件事实之(op, i, n));
+    }
+    return 是列单元(集);
+}
+
+// Component i of an operator whose components are well formed.
+棠符值 组件值之(棠符值 op, int64_t i) {
+    棠符值 l = 操作符组件们(op);
+    for (; i > 0; i--) l = 列尾(l);
+    return 列头(l);
+}
+
+// The component number of a pair (operator of the set, index).
+uint32_t 对之组序(棠符值 对) {
+    return 组序(标号行.at(整数之(操作符标号(元组项(对, 0)))), uint32_t(整数之(元组项(对, 1))));
+}
+
+// The groups of one keyword list (pairs of the set, in list order): the number of pairs.
+uint64_t 分组(int 列, 棠符值 关键词们) {
+    uint64_t 对数 = 0;
+    for (; !是空列(关键词们); 关键词们 = 列尾(关键词们), 对数++) {
+        const 组件事实& c = 组件之(对之组序(列头(关键词们)));
+        std::vector<关键词组>& 桶 = 首字表[列][字键(首字(c.文))];
+        bool 有 = false;
+        for (const 关键词组& g : 桶) 有 = 有 || g.文 == c.文;
+        if (!有) 桶.push_back({c.文, c.字数, 0});
+    }
+    return 对数;
+}
+
+// The element of every group in a list of one, after the values so far: all the list's pairs
+// with its text, in list order (the table's pairs, at 对起 + 4 × component number), and the
+// text of the first.
+void 造组(int 列, 棠符值 关键词们, std::vector<棠符值>& 值们, uint64_t 对起) {
+    for (auto& [键, 桶] : 首字表[列]) {
+        for (关键词组& g : 桶) {
+            棠符值 首, 末, 词 = 空值;
+            建列开始(首, 末);
+            for (棠符值 l = 关键词们; !是空列(l); l = 列尾(l)) {
+                uint32_t k = 对之组序(列头(l));
+                if (组件之(k).文 != g.文) continue;
+                if (词.描述 == 0) 词 = 组件串(组件值之(元组项(列头(l), 0), 整数之(元组项(列头(l), 1))));
+                建列追加(首, 末, 值们[对起 + 4 * k]);
+            }
+            g.值序 = uint32_t(值们.size());
+            值们.push_back(列缀(构造值(uint64_t(栈素号::栈操作符), 建列收尾(首, 末, 空列), 词), 空列));
+        }
+    }
+}
+
+}  // namespace
+
+uint32_t 行(棠符值 op) {
+    if (!是操作符(op) || !是(操作符标号(op), 种类::整数)) return 不在;
+    int64_t 标号 = 整数之(操作符标号(op));
+    uint32_t t = 不在;
+    if (标号 >= 0 && 标号 < int64_t(标号行表.size())) {
+        t = 标号行表[标号];
+    } else if (标号行表.empty()) {
+        auto 处 = 标号行.find(标号);
+        if (处 != 标号行.end()) t = 处->second;
+    }
+    if (t == 不在) return 不在;
+    棠符值 本 = 元组项(值表, t);
+    return 本.载荷 == op.载荷 && 本.描述 == op.描述 ? t : 不在;
+}
+uint32_t 组序(uint32_t t, uint32_t i) { return 各行[t].首 + i; }
+uint32_t 组件数(uint32_t t) { return 各行[t].数; }
+uint32_t 行数() { return uint32_t(各行.size()); }
+const 组件事实& 组件之(uint32_t k) { return 各组件[k]; }
+棠符值 操作符(uint32_t t) { return 元组项(值表, t); }
+棠符值 符序(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k); }
+棠符值 单符序列(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 1); }
+棠符值 单符栈素(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 2); }
+棠符值 单符栈素列(uint32_t k) { return 元组项(值表, 各行.size() + 4 * k + 3); }
+const std::vector<关键词组>* 首字关键词(int 列, std::string_view 字) {
+    auto 处 = 首字表[列].find(字键(字));
+    return 处 == 首字表[列].end() ? nullptr : &处->second;
+}
+棠符值 值(uint32_t 值序) { return 元组项(值表, 值序); }
+bool 已造() { return 造好; }
+
+}  // namespace 默认集
+
+// The table is made from the set in its slot and the two lists, read again after the room.
+void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, 棠符值& 开始关键词, 棠符值& 继续关键词) {
+    using namespace 默认集;
+    各行.clear();
+    各组件.clear();
+    标号行.clear();
+    首字表[0].clear();
+    首字表[1].clear();
+    造好 = false;
+    登记定义(值表, 空值);
+    登记定义(默认集值, 集槽);
     登记定义(默认开始关键词, 开始关键词);
     登记定义(默认继续关键词, 继续关键词);
-    默认集槽 = &集槽;
+    默认集值 = 集槽;
+    已缓存 = true;
+    标号行表.clear();
+    if (!读各行(集槽)) return;
+    int64_t 最大 = -1;
+    for (auto [标号, t] : 标号行) 最大 = 标号 < 0 || 标号 >= 标号行表上限 ? 标号行表上限 : std::max(最大, 标号);
+    if (最大 < 标号行表上限) {
+        标号行表.assign(size_t(最大 + 1), 不在);
+        for (auto [标号, t] : 标号行) 标号行表[size_t(标号)] = t;
+    }
+    uint64_t n = 各行.size(), g = 各组件.size();
+    uint64_t 对数 = 分组(0, 默认开始关键词) + 分组(1, 默认继续关键词), 组数 = 0;
+    for (int 列 = 0; 列 < 2; 列++) {
+        for (auto& [键, 桶] : 首字表[列]) 组数 += 桶.size();
+    }
+    // The tuple; a pair, its list, its element and the element's list (8 slots) per keyword
+    // component; an element and its list per group and a cell per pair of a group.
+    棠符_预留空间(帧, 存活槽数, n + 4 * g + 组数 + 8 * g + 4 * 组数 + 2 * 对数);
+    std::vector<棠符值> 值们;
+    for (棠符值 l = 集槽; !是空列(l); l = 列尾(l)) 值们.push_back(列头(l));
+    for (uint32_t t = 0; t < n; t++) {
+        for (uint32_t i = 0; i < 各行[t].数; i++) {
+            bool 是词 = 各组件[各行[t].首 + i].号 == 组件号::字符串组件;
+            棠符值 对 = 是词 ? 新元组(值们[t], 整数值(i)) : 空值;
+            棠符值 单列 = 是词 ? 列缀(对, 空列) : 空值;
+            棠符值 素 = 是词 ? 构造值(uint64_t(栈素号::栈操作符), 单列, 组件串(组件值之(值们[t], i))) : 空值;
+            值们.insert(值们.end(), {对, 单列, 素, 是词 ? 列缀(素, 空列) : 空值});
+        }
+    }
+    造组(0, 默认开始关键词, 值们, n);
+    造组(1, 默认继续关键词, 值们, n);
+    棠符值* 槽 = 分配槽位(值们.size());
+    for (size_t i = 0; i < 值们.size(); i++) 槽[i] = 值们[i];
+    值表 = 元组值(槽, 值们.size());
+    造好 = true;
 }
-棠符值* 默认集开始关键词() { return 默认集槽 ? &默认开始关键词 : nullptr; }
-棠符值* 默认集继续关键词() { return 默认集槽 ? &默认继续关键词 : nullptr; }
+棠符值* 默认集开始关键词() { return 已缓存 ? &默认开始关键词 : nullptr; }
+棠符值* 默认集继续关键词() { return 已缓存 ? &默认继续关键词 : nullptr; }
+bool 是默认集(棠符值 集) { return 已缓存 && 集.载荷 == 默认集值.载荷 && 集.描述 == 默认集值.描述; }
+
+bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出, 棠符值& 坏值, const char*& 坏处) {
+    失败 f = 逐个操作符(集, true, [&](棠符值 op) {
+        关键字 k;
+        失败 g = 开始 ? 开始关键字(op, 0, k) : 继续关键字(op, 1, k);
+        if (!g && k.有) 出.push_back({op, k.序数});
+        return g;
+    });
+    坏值 = f.值;
+    坏处 = f.处;
+    return !f;
+}
 
 // Nothing is cached until the default set is made (again, after a restart).
 跳转 计算函数(棠符值* 帧) {
-    默认集槽 = nullptr;
+    已缓存 = false;
     棠符_登记函数(组件表示);
     棠符_登记函数(操作符表示);
     棠符_登记函数(获取标号);

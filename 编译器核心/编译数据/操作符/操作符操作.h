@@ -14,9 +14,94 @@ extern 棠符值 组件表示, 操作符表示, 获取标号, 获取所有组件
 // The parser asks for the keywords of the default set at every position: its start keywords
 // and its continuation keywords with skip count 1 are worked out once, and the two keyword
 // operations answer from them when given the very value of the set's definition slot (any
-// other set is walked).
-void 缓存默认集关键词(棠符值& 集槽, 棠符值 开始关键词, 棠符值 继续关键词);
+// other set is walked). The table below is made at the same time, with room made for it.
+void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, 棠符值& 开始关键词, 棠符值& 继续关键词);
 // The slots (roots) of the two cached lists, or null before they are cached.
 棠符值* 默认集开始关键词();
 棠符值* 默认集继续关键词();
-}
+// Whether the value is the very set the lists and the table were made from.
+bool 是默认集(棠符值 集);
+}  // namespace 编译器核心::编译数据::操作符::操作符操作
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "编译器核心/编译数据/操作符/操作符数据结构.h"
+
+// ---- Facts of components, for module code ----------------------------------------------
+
+namespace 编译器核心::编译数据::操作符::操作符操作 {
+
+// What the continuation search does with a pair (operator, i) whose operand is on top: try
+// the keyword at i + 2, look further down (the operand completes the operator), or raise.
+enum class 续接 : uint8_t { 试关键词, 下探, 纯真连续, 长度不正确 };
+
+struct 组件事实 {
+    组件号 号;
+    std::string 文;  // a keyword's text
+    uint32_t 字数;    // and its length in characters
+    // For a keyword at index i: component i + 1 is a bound-name slot and i + 2 a keyword, the
+    // one 获取随后的绑定信息 gives.
+    bool 后随绑定;
+    续接 续;
+};
+
+// Whether the value is an operator with a list of components of the right shapes, and how
+// many; else the value of a wrong shape and what was expected there.
+bool 操作符完好(棠符值 操作符, uint32_t& 组件数, 棠符值& 坏值, const char*& 坏处);
+// The facts of component i of a sound operator of that many components.
+组件事实 组件事实之(棠符值 操作符, uint32_t i, uint32_t 组件数);
+// The pairs (operator, index) of an operator set's start keywords (开始) or of its continuation
+// keywords with skip count 1, in set order, as the two keyword operations list them; false at
+// a value of a wrong shape, left in 坏值 and 坏处 as the operations would fail on it. The values
+// are good until the next allocation.
+bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出, 棠符值& 坏值, const char*& 坏处);
+
+}  // namespace 编译器核心::编译数据::操作符::操作符操作
+
+// ---- The default set as a table ---------------------------------------------------------
+//
+// The parser reads the same few facts of the default set's operators at every element. They
+// are tabled when the set is made: per operator its label and components, per keyword
+// component the pair (operator, index), the list of that one pair and the 栈操作符 element of
+// that one pair, made once; and per list of start or continuation keywords, the keywords by
+// their first character, each with the element of all its pairs. Elements come in lists of
+// one too, as input analysis gives them to push. The table answers for the
+// very operator values it was made from, found by label and checked by identity: any other
+// value, another set's or a copy, is not in it. Values read from it are good until the next
+// call; every number in it stays.
+namespace 编译器核心::编译数据::操作符::操作符操作::默认集 {
+
+constexpr uint32_t 不在 = UINT32_MAX;
+
+// A keyword of a list, with every pair of the list that has it, in list order.
+struct 关键词组 {
+    std::string 文;
+    uint32_t 字数;
+    uint32_t 值序;  // of the list of its one 栈操作符 element, for 值
+};
+
+// The row of an operator value, or 不在.
+uint32_t 行(棠符值 操作符);
+// The number of a component over all rows: 组序(t, i) for component i of row t.
+uint32_t 组序(uint32_t 行, uint32_t i);
+uint32_t 组件数(uint32_t 行);
+uint32_t 行数();
+const 组件事实& 组件之(uint32_t 组序);
+// The operator of a row; for a keyword's component number, its pair, one-pair list, one-pair
+// element and the list of that element (null for a slot's).
+棠符值 操作符(uint32_t 行);
+棠符值 符序(uint32_t 组序);
+棠符值 单符序列(uint32_t 组序);
+棠符值 单符栈素(uint32_t 组序);
+棠符值 单符栈素列(uint32_t 组序);
+// The keywords of the start list (0) or the continuation list (1) that begin with the
+// character (its bytes), in the order of their first pair; null for an unknown character.
+const std::vector<关键词组>* 首字关键词(int 列, std::string_view 字);
+棠符值 值(uint32_t 值序);
+// Whether the table was made (after start-up it is).
+bool 已造();
+
+}  // namespace 编译器核心::编译数据::操作符::操作符操作::默认集

@@ -11,4 +11,11 @@ extern 棠符值 表达式是词法注释, 词法注释文字, 词法注释方�
     表达式可承载词法注释, 向词法列最近承载元素添加注释, 附着后置词法注释, 附着前置词法注释, 附着语句内部注释,
     分离语句开头注释, 分离语句末尾注释;
 跳转 计算函数(棠符值* 帧);
+
+// For module code, allocating nothing: the expression inside every surface wrapper (what
+// 去除表达式表层注释 gives), and the leading and the trailing texts of a 带注释节点 wrapper at
+// the very top (what 表达式表层前置注释 and 表达式表层后置注释 give, 罄 without one).
+棠符值 去表层(棠符值 式);
+棠符值 表层前置注释之(棠符值 式);
+棠符值 表层后置注释之(棠符值 式);
 }

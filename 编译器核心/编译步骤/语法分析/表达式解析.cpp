@@ -8,9 +8,21 @@
 // kept in frame slots: a work list holds the calls still to make, first call first, and a
 // call's own effects (debug lines, elaborations, counter draws) come before those of the calls
 // it leads to, so results, messages and draws come out in the order of the recursion.
+//
+// The definitions share one implementation, which runs in a context made per call of a
+// definition or per run of the queue: the file name, the form of the values on the stacks,
+// and the stack and operator of the elaboration under way, which the one handler of the call
+// adds to whatever the elaboration raises. A run for the parse entry keeps two forms that no
+// definition gives out, both because the plain ones cost a copy that grows with the nesting:
+// the tags of a 栈式 as a tree of their parts, flattened once the reading succeeds; and a call
+// chain (甲于乙于丙…) as its head with its argument nodes last first, made a call node once
+// anything but another call takes it, or its stack is shown.
 #include "编译器核心/编译步骤/语法分析/表达式解析.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
@@ -42,6 +54,7 @@ namespace {
 
 namespace 异常 = 标准库::语言核心::异常;
 namespace 操作 = 编译数据::操作符::操作符操作;
+namespace 表 = 编译数据::操作符::操作符操作::默认集;
 namespace 对象 = 编译数据::操作符::内建操作符::内建操作符对象定义;
 namespace 类型 = 编译数据::操作符::内建操作符::内建操作符类型定义;
 namespace 符集 = 编译数据::操作符::内建操作符::文言符集;
@@ -49,8 +62,9 @@ namespace 配置 = 编译数据::编译配置::全局配置;
 namespace 输出 = 编译数据::编译配置::编译期输出;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 namespace 注释 = 注释操作;
-using 表达式解析输入分析::调试已开;
-using 表达式解析输入分析::调试消息;
+namespace 分析 = 表达式解析输入分析;
+using 分析::调试已开;
+using 分析::调试消息;
 
 // The null results of storing the two entries into their late-binding cells.
 棠符值 存入结果[2];
@@ -86,18 +100,23 @@ bool 至少有(棠符值 列, uint64_t n) {
 
 bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
 
-// A pair (operator, index) read, with the operator's component count.
+// A pair (operator, index) read, with the operator's component count and its row in the
+// default set's table (表::不在 when it has none).
 struct 符序 {
     棠符值 操作符;
     int64_t 序数;
     int64_t 组件数;
+    uint32_t 行;
 };
 
 坏值 读符序(棠符值 对, 符序& 出) {
     if (!是符序(对) || !是(元组项(对, 1), 种类::整数)) return {对, "符序"};
     出.操作符 = 元组项(对, 0);
     出.序数 = 整数之(元组项(对, 1));
-    return 组件个数(出.操作符, 出.组件数);
+    出.行 = 表::行(出.操作符);
+    if (出.行 == 表::不在) return 组件个数(出.操作符, 出.组件数);
+    出.组件数 = 表::组件数(出.行);
+    return {};
 }
 
 坏值 是整列否(棠符值 v) {
@@ -127,21 +146,40 @@ bool 同标号(棠符值 甲, 棠符值 乙) { return 是(甲, 种类::整数) &
     }
 }
 
-坏值 标记种类之(棠符值 操作符, 棠符值 关键词, 语义标记种类号& 出) {
-    const 棠符值* 类们[] = {&结构操作符们, &类型操作符们, &控制操作符们};
-    const 语义标记种类号 种类们[] = {语义标记种类号::结构操作符标记, 语义标记种类号::类型操作符标记,
-                                     语义标记种类号::控制操作符标记};
+const 棠符值* const 类们[] = {&结构操作符们, &类型操作符们, &控制操作符们};
+const 语义标记种类号 类种类[] = {语义标记种类号::结构操作符标记, 语义标记种类号::类型操作符标记,
+                                 语义标记种类号::控制操作符标记};
+
+语义标记种类号 前缀种类(std::string_view 词) {
+    return 以串开头("《《内建类型：", 词)   ? 语义标记种类号::内建类型标记
+           : 以串开头("《《内建函数：", 词) ? 语义标记种类号::内建函数标记
+           : 以串开头("《《内建", 词)       ? 语义标记种类号::内建常量标记
+                                            : 语义标记种类号::普通操作符标记;
+}
+
+// The parser's own table, by the rows of the default set's: the class of each operator (its
+// index in 类们 plus one, 0 for none), worked out from the three lists at start-up, and the
+// lists' values then; and for each keyword component its tag, (kind, the keyword's text).
+std::vector<uint8_t> 行类;
+棠符值 类列原值[3], 标记表;
+
+bool 类表可用() {
     for (int i = 0; i < 3; i++) {
+        if (类列原值[i].载荷 != 类们[i]->载荷 || 类列原值[i].描述 != 类们[i]->描述) return false;
+    }
+    return 表::已造() && 行类.size() == 表::行数();
+}
+
+坏值 标记种类之(棠符值 操作符, 棠符值 关键词, 语义标记种类号& 出) {
+    uint32_t t = 类表可用() ? 表::行(操作符) : 表::不在;
+    if (t != 表::不在 && 行类[t] != 0) return 出 = 类种类[行类[t] - 1], 坏值{};
+    for (int i = 0; t == 表::不在 && i < 3; i++) {
         bool 在;
         if (坏值 f = 在集合中(操作符, *类们[i], 在)) return f;
-        if (在) return 出 = 种类们[i], 坏值{};
+        if (在) return 出 = 类种类[i], 坏值{};
     }
     if (!是文本(关键词)) return {关键词, "字符串"};
-    std::string_view 词 = 视图(关键词);
-    出 = 以串开头("《《内建类型：", 词)   ? 语义标记种类号::内建类型标记
-         : 以串开头("《《内建函数：", 词) ? 语义标记种类号::内建函数标记
-         : 以串开头("《《内建", 词)       ? 语义标记种类号::内建常量标记
-                                          : 语义标记种类号::普通操作符标记;
+    出 = 前缀种类(视图(关键词));
     return {};
 }
 
@@ -157,14 +195,14 @@ bool 同标号(棠符值 甲, 棠符值 乙) { return 是(甲, 种类::整数) &
     棠符_返回(语义标记种类值(k));
 }
 
-// ---- Tags and arguments of one reduction ------------------------------------------------------
+// ---- Tags of one reduction ---------------------------------------------------------------------
 
 // What one (element, component) pair contributes to the tags: one tag, the element's own
 // tags, or nothing.
 struct 标记贡献 {
     enum { 无, 一个, 一列 } 类 = 无;
     语义标记种类号 种类{};
-    棠符值 值 = 空值;  // the tag's text, or the list
+    棠符值 值 = 空值;  // the tag's text, or the element's tags
 };
 
 坏值 标记贡献之(棠符值 操作符, 棠符值 素, 棠符值 组件, 标记贡献& 出) {
@@ -183,41 +221,269 @@ struct 标记贡献 {
     return {};
 }
 
-// The operator reduced, the elements in component order, the components: the tags in
-// component order, so in source order. The elements' own tag lists are copied, but for the
-// last contribution when it is one, which becomes the shared rest and is not walked (as an
-// append walks only its first list): right-nested spans then cost only their own tags.
-棠符_叶(规约组件语义标记体, 3) {
+// The tags as a list: the elements' own lists are copied, but for the last contribution when
+// it is one, which becomes the shared rest and is not walked (as an append walks only its
+// first list). Room is made first; the three values are in slots.
+std::optional<跳转> 标记列于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 操作符, 棠符值& 素们槽, 棠符值& 组件们槽,
+                                棠符值& 出) {
     uint64_t 槽数 = 0;
     {
-        // The list held back while no later contribution is seen: walked once one is.
-        棠符值 待 = 空列;
-        棠符值 素们 = 棠符_参数(1), 组件们 = 棠符_参数(2);
-        for (;; 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
+        棠符值 待 = 空列;  // the list held back while no later contribution is seen
+        for (棠符值 素们 = 素们槽, 组件们 = 组件们槽;; 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
             if (!是列单元(素们)) return 棠符_模式匹配失败(帧, 素们, "栈素们");
             if (!是列单元(组件们)) return 棠符_模式匹配失败(帧, 组件们, "组件们");
-            if (是空列(素们) != 是空列(组件们)) 棠符_尾调用(异常::发生事故, 棠符_文本("规约组件与栈素数量不一致"));
+            if (是空列(素们) != 是空列(组件们)) return 尾调用闭包(帧, 异常::发生事故, 棠符_文本("规约组件与栈素数量不一致"));
             if (是空列(素们)) break;
             标记贡献 g;
-            if (坏值 f = 标记贡献之(棠符_参数(0), 列头(素们), 列头(组件们), g)) return 棠符_模式匹配失败(帧, f.值, f.处);
+            if (坏值 f = 标记贡献之(操作符, 列头(素们), 列头(组件们), g)) return 棠符_模式匹配失败(帧, f.值, f.处);
             if (g.类 == 标记贡献::无) continue;
             if (坏值 f = 是整列否(待)) return 棠符_模式匹配失败(帧, f.值, f.处);
-            槽数 += 2 * 列长度(待) + (g.类 == 标记贡献::一个 ? 5 : 0);
+            槽数 += 2 * 列长度(待) + (g.类 == 标记贡献::一个 ? 4 : 0);
             待 = g.类 == 标记贡献::一列 ? g.值 : 空列;
         }
     }
-    棠符_预留空间(帧, 首局部槽, 槽数);
+    棠符_预留空间(帧, 存活槽数, 槽数);
     棠符值 首, 末, 尾 = 空列;
     建列开始(首, 末);
-    for (棠符值 素们 = 棠符_参数(1), 组件们 = 棠符_参数(2); !是空列(素们); 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
+    for (棠符值 素们 = 素们槽, 组件们 = 组件们槽; !是空列(素们); 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
         标记贡献 g;
-        标记贡献之(棠符_参数(0), 列头(素们), 列头(组件们), g);
+        标记贡献之(操作符, 列头(素们), 列头(组件们), g);
         if (g.类 == 标记贡献::无) continue;
         for (; !是空列(尾); 尾 = 列尾(尾)) 建列追加(首, 末, 列头(尾));
         if (g.类 == 标记贡献::一个) 建列追加(首, 末, 语义标记草稿值(语义标记种类值(g.种类), g.值));
         else 尾 = g.值;
     }
-    棠符_返回(建列收尾(首, 末, 尾));
+    出 = 建列收尾(首, 末, 尾);
+    return std::nullopt;
+}
+
+// In a run of the parse entry a 栈式's tags are a tree: a tag alone, a list, or a tuple of
+// such parts in order. A reduction makes one tuple of its parts (a keyword's tag of the
+// table's, made at start-up, when its text is the keyword's), and the tree is flattened into
+// the list once, when the reading succeeds.
+棠符值 标记树(棠符值 操作符, uint32_t 行, 棠符值 素们, 棠符值 组件们) {
+    uint64_t n = 0;
+    for (棠符值 l = 素们, c = 组件们; !是空列(l); l = 列尾(l), c = 列尾(c)) {
+        标记贡献 g;
+        标记贡献之(操作符, 列头(l), 列头(c), g);
+        n += g.类 != 标记贡献::无;
+    }
+    棠符值* 部分 = n > 1 ? 分配槽位(n) : nullptr;
+    棠符值 唯一 = 空列;
+    uint64_t i = 0, j = 0;
+    for (棠符值 l = 素们, c = 组件们; !是空列(l); l = 列尾(l), c = 列尾(c), j++) {
+        标记贡献 g;
+        标记贡献之(操作符, 列头(l), 列头(c), g);
+        if (g.类 == 标记贡献::无) continue;
+        棠符值 v = g.值;
+        if (g.类 == 标记贡献::一个) {
+            bool 用表 = 行 != 表::不在 && 组件号之(列头(c)) == uint64_t(组件号::字符串组件) &&
+                        视图(g.值) == 表::组件之(表::组序(行, uint32_t(j))).文;
+            v = 用表 ? 元组项(标记表, 表::组序(行, uint32_t(j))) : 语义标记草稿值(语义标记种类值(g.种类), g.值);
+        }
+        if (部分) 部分[i++] = v;
+        else 唯一 = v;
+    }
+    return 部分 ? 元组值(部分, n) : 唯一;
+}
+
+// The slots of a reduction's tag tree at most: the tuple and a new tag per part.
+uint64_t 标记树槽数(棠符值 素们) { return 3 * 列长度(素们); }
+
+// Every tag of a tree, in order, to the receiver; a walk with its own stack.
+template <typename 接收>
+void 逐个标记(棠符值 树, std::vector<棠符值>& 栈, 接收 收) {
+    栈.assign(1, 树);
+    while (!栈.empty()) {
+        棠符值 v = 栈.back();
+        栈.pop_back();
+        if (是(v, 种类::元组)) {
+            for (uint64_t i = 计数之(v); i-- > 0;) 栈.push_back(元组项(v, i));
+        } else if (是列单元(v)) {
+            if (!是空列(v)) 栈.insert(栈.end(), {列尾(v), 列头(v)});
+        } else {
+            收(v);
+        }
+    }
+}
+
+// The tree in the slot as one list, room made first. The walk's stack is kept between
+// calls, but for one grown by a very deep tree.
+void 展平标记(棠符值* 帧, uint64_t 存活槽数, 棠符值& 树) {
+    static std::vector<棠符值> 栈;
+    if (是列单元(树)) return;
+    uint64_t n = 0;
+    逐个标记(树, 栈, [&](棠符值) { n++; });
+    棠符_预留空间(帧, 存活槽数, 2 * n);
+    棠符值 首, 末;
+    建列开始(首, 末);
+    逐个标记(树, 栈, [&](棠符值 稿) { 建列追加(首, 末, 稿); });
+    树 = 建列收尾(首, 末, 空列);
+    if (栈.capacity() > (size_t(1) << 16)) std::vector<棠符值>().swap(栈);
+}
+
+// ---- Call chains held open --------------------------------------------------------------------
+//
+// In a run of the parse entry the elaboration of 〇于〇 and 〇授以〇 is done here when its left
+// operand is no call node: the call is kept as (head, its argument nodes last first, their
+// number), and 〇于〇 on that adds a node in front. It becomes the call node the elaboration
+// would have made (head, then the argument nodes) when it is taken by anything else.
+
+bool 是开调用(棠符值 式) { return 是(式, 种类::元组) && 计数之(式) == 3; }
+
+棠符值 参数节点值(棠符值 形, 棠符值 实参) {
+    return 式节点值(节点名称值(节点名称号::参数节点, 形), 列缀(实参, 空列));
+}
+// The slots of one more argument: the node, its kind and cell, the cell before the others,
+// the tuple.
+constexpr uint64_t 延长槽数 = 2 + 1 + 2 + 2 + 3;
+
+棠符值 延长调用(棠符值 左, 棠符值 形, 棠符值 右) {
+    if (是开调用(左)) {
+        return 新元组(元组项(左, 0), 列缀(参数节点值(形, 右), 元组项(左, 1)), 整数值(整数之(元组项(左, 2)) + 1));
+    }
+    return 新元组(左, 列缀(参数节点值(形, 右), 空列), 整数值(1));
+}
+
+uint64_t 闭合槽数(棠符值 式) { return 是开调用(式) ? 2 * uint64_t(整数之(元组项(式, 2)) + 1) + 2 : 0; }
+
+// The call node of an open call, the expression itself otherwise (room made for 闭合槽数).
+棠符值 闭合调用(棠符值 式) {
+    if (!是开调用(式)) return 式;
+    棠符值 参数 = 空列;
+    for (棠符值 l = 元组项(式, 1); !是空列(l); l = 列尾(l)) 参数 = 列缀(列头(l), 参数);
+    return 式节点值(节点名称值(节点名称号::函数调用), 列缀(元组项(式, 0), 参数));
+}
+
+// The stack as it is shown: every open call of a 栈式 closed, in a copy; the stack itself
+// when it holds none. Room is made first.
+void 显示栈于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈) {
+    uint64_t 槽数 = 0, 格数 = 0;
+    for (棠符值 l = 栈; 是列单元(l) && !是空列(l); l = 列尾(l), 格数++) {
+        棠符值 素 = 列头(l);
+        if (栈素号之(素) == uint64_t(栈素号::栈式) && 是开调用(字段(素, 0))) 槽数 += 闭合槽数(字段(素, 0)) + 2;
+    }
+    if (槽数 == 0) return;
+    棠符_预留空间(帧, 存活槽数, 槽数 + 2 * 格数);
+    棠符值 首, 末, l = 栈;
+    建列开始(首, 末);
+    for (; 是列单元(l) && !是空列(l); l = 列尾(l)) {
+        棠符值 素 = 列头(l);
+        bool 开 = 栈素号之(素) == uint64_t(栈素号::栈式) && 是开调用(字段(素, 0));
+        建列追加(首, 末, 开 ? 栈式值(闭合调用(字段(素, 0)), 字段(素, 1)) : 素);
+    }
+    栈 = 建列收尾(首, 末, l);
+}
+
+// stack: 栈表示 of the stack as it is shown.
+棠符_叶(栈显示, 1) {
+    棠符_叶局部(1);
+    棠符_局部(0) = 棠符_参数(0);
+    显示栈于槽(帧, 本帧槽数, 棠符_局部(0));
+    棠符_尾调用(操作::栈表示, 棠符_局部(0));
+}
+
+// The printer of stacks for messages and debug lines, as a (printer, value) piece.
+棠符值 栈段(棠符值 栈) { return 新元组(新闭包(栈显示_首段), 栈); }
+
+// ---- The context of a call ---------------------------------------------------------------------
+
+// A tuple: the file name; whether the stacks may hold the run's own forms; the stack and the
+// operator of the elaboration under way (null between elaborations); and the closures of the
+// three steps that call one another, each capturing the context.
+enum 境槽 : uint64_t { 文件名槽 = 0, 引擎槽 = 1, 阐述栈槽 = 2, 阐述符槽 = 3, 尾规约槽 = 4, 前规约槽 = 5, 推入槽 = 6 };
+
+bool 引擎中(棠符值 境) { return 爻之(元组项(境, 引擎槽)); }
+棠符值 栈尾规约之(棠符值 境) { return 元组项(境, 尾规约槽); }
+棠符值 操作符规约之(棠符值 境) { return 元组项(境, 前规约槽); }
+棠符值 推入之(棠符值 境) { return 元组项(境, 推入槽); }
+
+// What an elaboration raised, with the stack and the operator of the context: the
+// elaboration's own text, then the stack (as shown) and the operator. Anything raised while no
+// elaboration runs goes on unchanged. Locals: the two printed.
+棠符_函数_带捕获(阐述失败, 1, 2, 1)
+    if (元组项(棠符_捕获(0), 阐述栈槽).描述 == 0) 棠符_抛出(棠符_参数(0));
+    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
+    棠符_调用(棠符_局部(0), 新闭包(栈显示_首段), 元组项(棠符_捕获(0), 阐述栈槽));
+    棠符_调用(棠符_局部(1), 操作::操作符表示, 元组项(棠符_捕获(0), 阐述符槽));
+    棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                    return 做({视图(棠符_参数(0)), "\n当前栈是：", 视图(棠符_局部(0)), "\n操作符是：", 视图(棠符_局部(1))});
+                }));
+棠符_结束
+
+// (null), capturing a function and its argument: the call.
+棠符_叶_带捕获(带参调用, 1, 2) { 棠符_尾调用(棠符_捕获(0), 棠符_捕获(1)); }
+
+// The function (capturing the context) applied to the argument under the context's handler.
+跳转 境中调用(棠符值* 帧, 棠符值 境, 棠符值 函数, 棠符值 参数) {
+    棠符值 体 = 新闭包(带参调用_首段, 函数, 参数);
+    return 尾调用闭包(帧, 逐参应用闭包(), 新元组(异常::尝试运行, 体, 新闭包(阐述失败_首段, 境)));
+}
+
+// ---- Arguments of one reduction ----------------------------------------------------------------
+
+// The keyword text a pair names when it names one, read natively; null otherwise (the
+// protocol's operation then gives the failure).
+棠符值 对之关键词(棠符值 对) {
+    if (!是符序(对) || !是操作符(元组项(对, 0)) || !是(元组项(对, 1), 种类::整数)) return 空值;
+    int64_t i = 整数之(元组项(对, 1));
+    棠符值 l = 操作符组件们(元组项(对, 0));
+    for (; i > 0 && 是列单元(l) && !是空列(l); i--) l = 列尾(l);
+    if (i != 0 || !是列单元(l) || 是空列(l) || 组件号之(列头(l)) != uint64_t(组件号::字符串组件)) return 空值;
+    return 组件串(列头(l));
+}
+
+// What the elements and components of a reduction give, read without calls: the arguments can
+// be built (成), the elements do not spell out the operator (无), or a pair or a bound name
+// needs the protocol (a keyword read by its operation, comments put on a name).
+enum class 参况 { 成, 无, 需调用 };
+
+参况 参数之况(棠符值 标号, 棠符值 素们, 棠符值 组件们, uint64_t& 槽数) {
+    槽数 = 0;
+    for (; !是空列(素们); 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
+        棠符值 素 = 列头(素们), 组件 = 列头(组件们);
+        uint64_t 素号 = 栈素号之(素);
+        switch (组件号之(组件)) {
+            case uint64_t(组件号::字符串组件): {
+                if (素号 != uint64_t(栈素号::栈操作符)) return 参况::无;
+                bool 配 = false;
+                for (棠符值 l = 字段(素, 0); !是空列(l); l = 列尾(l)) {
+                    棠符值 词 = 对之关键词(列头(l));
+                    if (词.描述 == 0) return 参况::需调用;
+                    配 = 配 || (视图(词) == 视图(组件串(组件)) && 同标号(操作符标号(元组项(列头(l), 0)), 标号));
+                }
+                if (!配) return 参况::无;
+                continue;
+            }
+            case uint64_t(组件号::元素组件):
+                if (素号 == uint64_t(栈素号::栈式)) {
+                    槽数 += 2 + 闭合槽数(字段(素, 0));
+                    continue;
+                }
+                break;
+            case uint64_t(组件号::绑定组件): break;
+            default: return 参况::需调用;
+        }
+        if (素号 != uint64_t(栈素号::栈绑定)) return 参况::无;
+        for (uint64_t i = 1; i <= 2; i++) {
+            if (!是列单元(字段(素, i)) || !是空列(字段(素, i))) return 参况::需调用;
+        }
+        槽数 += 3;
+    }
+    return 参况::成;
+}
+
+// The arguments in component order (room made for 参数之况's count): an operand's expression,
+// its open call closed; a bound name without comments as its free variable.
+棠符值 造参数(棠符值 素们, 棠符值 组件们) {
+    棠符值 首, 末;
+    建列开始(首, 末);
+    for (; !是空列(素们); 素们 = 列尾(素们), 组件们 = 列尾(组件们)) {
+        棠符值 素 = 列头(素们);
+        if (组件号之(列头(组件们)) == uint64_t(组件号::字符串组件)) continue;
+        建列追加(首, 末, 栈素号之(素) == uint64_t(栈素号::栈式) ? 闭合调用(字段(素, 0)) : 自由变量值(字段(素, 0)));
+    }
+    return 建列收尾(首, 末, 空列);
 }
 
 // label, elements, components: the arguments in component order, or 可无 when the elements
@@ -229,6 +495,13 @@ struct 标记贡献 {
         if (坏值 f = 是整列否(棠符_参数(1))) return 棠符_模式匹配失败(帧, f.值, f.处);
         if (坏值 f = 是整列否(棠符_参数(2))) return 棠符_模式匹配失败(帧, f.值, f.处);
         if (列长度(棠符_参数(1)) != 列长度(棠符_参数(2))) 棠符_尾调用(异常::发生事故, 棠符_文本("栈与组件长度必须相等"));
+        uint64_t 槽数;
+        参况 况 = 参数之况(棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 槽数);
+        if (况 == 参况::无) 棠符_返回(可无值);
+        if (况 == 参况::成) {
+            棠符_本帧预留空间(槽数 + 1);
+            棠符_返回(可有值(造参数(棠符_参数(1), 棠符_参数(2))));
+        }
     }
     棠符_局部(0) = 棠符_参数(1);
     棠符_局部(1) = 棠符_参数(2);
@@ -259,7 +532,8 @@ struct 标记贡献 {
             bool 是绑定 = 栈素号之(素) == uint64_t(栈素号::栈绑定);
             bool 元素位 = 组件号之(列头(棠符_局部(1))) == uint64_t(组件号::元素组件);
             if (元素位 && 栈素号之(素) == uint64_t(栈素号::栈式)) {
-                建列追加(棠符_局部(2), 棠符_局部(3), 字段(素, 0));
+                棠符_本帧预留空间(闭合槽数(字段(素, 0)));
+                建列追加(棠符_局部(2), 棠符_局部(3), 闭合调用(字段(列头(棠符_局部(0)), 0)));
                 continue;
             }
             if (!是绑定) 棠符_返回(可无值);
@@ -274,25 +548,17 @@ struct 标记贡献 {
     棠符_返回(可有值(建列收尾(棠符_局部(2), 棠符_局部(3), 空列)));
 棠符_结束
 
+// operator, elements, components: the tags in component order, so in source order.
+棠符_叶(规约组件语义标记体, 3) {
+    棠符_叶局部(4);
+    棠符_局部(0) = 棠符_参数(0);
+    棠符_局部(1) = 棠符_参数(1);
+    棠符_局部(2) = 棠符_参数(2);
+    if (auto 失败 = 标记列于槽(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 棠符_局部(3))) return *失败;
+    棠符_返回(棠符_局部(3));
+}
+
 // ---- One reduction at the top ------------------------------------------------------------------
-
-// (null): the elaboration (capture 0) given the file name (capture 1), then the arguments
-// (capture 2).
-棠符_函数_带捕获(阐述体, 1, 1, 3)
-    棠符_调用(棠符_局部(0), 棠符_捕获(0), 棠符_捕获(1));
-    棠符_尾调用(棠符_局部(0), 棠符_捕获(2));
-棠符_结束
-
-// The elaboration's own text, then the whole stack (capture 0) and the operator (capture 1).
-// Locals: the two printed.
-棠符_函数_带捕获(阐述失败, 1, 2, 2)
-    if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
-    棠符_调用(棠符_局部(0), 操作::栈表示, 棠符_捕获(0));
-    棠符_调用(棠符_局部(1), 操作::操作符表示, 棠符_捕获(1));
-    棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                    return 做({视图(棠符_参数(0)), "\n当前栈是：", 视图(棠符_局部(0)), "\n操作符是：", 视图(棠符_局部(1))});
-                }));
-棠符_结束
 
 // The candidates a reduction at the top tries: those of a 栈操作符 on top, or of one right
 // below a 栈式 on top; null for any other stack.
@@ -305,11 +571,42 @@ struct 标记贡献 {
     return 栈素号之(次) == uint64_t(栈素号::栈操作符) ? 字段(次, 0) : 空值;
 }
 
-// file name, stack: every stack one reduction at the top gives, candidate by candidate.
+// The place of a row's form among the forms the precedence table knows, 已知符名数 for none.
+std::vector<uint64_t> 行符名序;
+uint64_t 符名序之(uint32_t 行) { return 行 < 行符名序.size() ? 行符名序[行] : 符集::已知符名数; }
+
+// The parser's rows of the two call operators, with their argument forms.
+uint32_t 调用行[2] = {表::不在, 表::不在};
+const 参数形式号 调用形[2] = {参数形式号::显式, 参数形式号::隐式};
+
+// The form of the call operator in the row, or 0 for another row.
+uint64_t 调用形之(uint32_t 行) {
+    for (int i = 0; i < 2; i++) {
+        if (行 != 表::不在 && 行 == 调用行[i]) return uint64_t(调用形[i]);
+    }
+    return 0;
+}
+
+// What a call operator's elements make in a run of the parse entry, for the slot 出: the open
+// call with one more argument, its room made; false when the left operand is no expression
+// or already a call node, which the elaboration extends as ever.
+bool 延长于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 素们, uint64_t 形, 棠符值& 出) {
+    棠符值 左 = 列头(素们), 右 = 列头(列尾(列尾(素们)));
+    if (栈素号之(左) != uint64_t(栈素号::栈式) || 栈素号之(右) != uint64_t(栈素号::栈式)) return false;
+    if (是节点(字段(左, 0), 节点名称号::函数调用)) return false;
+    棠符_预留空间(帧, 存活槽数, 延长槽数 + 闭合槽数(字段(右, 0)) + 1);
+    左 = 列头(素们);
+    右 = 列头(列尾(列尾(素们)));
+    出 = 可有值(延长调用(字段(左, 0), 无字段构造值(形), 闭合调用(字段(右, 0))));
+    return true;
+}
+
+// (context) stack: every stack one reduction at the top gives, candidate by candidate.
 // Locals: 0 the candidates left; 1, 2 the stacks; 3 the top n elements in component order;
-// 4 the stack below them; 5 the latest answer; 6 the tags; 7 the operator.
-棠符_函数(进行一次栈尾规约体, 2, 8)
-    棠符_局部(0) = 栈尾候选(棠符_参数(1));
+// 4 the stack below them; 5 the arguments, then the elaboration's answer; 6 the elaboration
+// given the file name, then the tags; 7 the operator.
+棠符_函数_带捕获(栈尾规约体, 1, 8, 1)
+    棠符_局部(0) = 栈尾候选(棠符_参数(0));
     if (棠符_局部(0).描述 == 0) 棠符_尾调用(异常::发生事故, 棠符_文本("405无法进行栈尾规约"));
     建列开始(棠符_局部(1), 棠符_局部(2));
     for (; !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
@@ -317,15 +614,29 @@ struct 标记贡献 {
         {
             符序 p;
             if (坏值 f = 读符序(列头(棠符_局部(0)), p)) return 棠符_模式匹配失败(帧, f.值, f.处);
-            if (!至少有(棠符_参数(1), uint64_t(p.组件数))) continue;
-            棠符_局部(7) = p.操作符;
-            棠符值 栈 = 棠符_参数(1), 素们 = 空列;
+            if (!至少有(棠符_参数(0), uint64_t(p.组件数))) continue;
+            棠符_本帧预留空间(2 * uint64_t(p.组件数));
+            棠符_局部(7) = 元组项(列头(棠符_局部(0)), 0);
+            棠符值 栈 = 棠符_参数(0), 素们 = 空列;
             for (int64_t i = 0; i < p.组件数; i++, 栈 = 列尾(栈)) 素们 = 列缀(列头(栈), 素们);
             棠符_局部(3) = 素们;
             棠符_局部(4) = 栈;
+            uint64_t 槽数;
+            参况 况 = 参数之况(操作符标号(棠符_局部(7)), 棠符_局部(3), 操作符组件们(棠符_局部(7)), 槽数);
+            uint64_t 形 = 引擎中(棠符_捕获(0)) ? 调用形之(p.行) : 0;
+            棠符_局部(5) = 况 == 参况::无 ? 可无值 : 空值;
+            棠符_局部(6) = 阳;  // whether the elaboration is still to run
+            if (况 == 参况::成 && 形 && 延长于槽(帧, 本帧槽数, 棠符_局部(3), 形, 棠符_局部(5))) {
+                棠符_局部(6) = 阴;
+            } else if (况 == 参况::成) {
+                棠符_本帧预留空间(槽数 + 1);
+                棠符_局部(5) = 可有值(造参数(棠符_局部(3), 操作符组件们(棠符_局部(7))));
+            }
         }
-        棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                  新元组(匹配组件获取参数, 操作符标号(棠符_局部(7)), 棠符_局部(3), 操作符组件们(棠符_局部(7))));
+        if (棠符_局部(5).描述 == 0) {
+            棠符_调用(棠符_局部(5), 棠符_末段闭包(匹配组件获取参数体, 3, 操作符标号(棠符_局部(7)), 棠符_局部(3)),
+                      操作符组件们(棠符_局部(7)));
+        }
         if (可选构造之(棠符_局部(5)) == 0) return 棠符_模式匹配失败(帧, 棠符_局部(5), "或可有");
         if (可选构造之(棠符_局部(5)) == 可无号) {
             if (调试已开(配置::打印非常详细调试信息)) {
@@ -336,19 +647,30 @@ struct 标记贡献 {
         if (调试已开(配置::打印非常详细调试信息)) {
             棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 调试消息({棠符_文本("参数获取成功")}));
         }
-        棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                  新元组(异常::尝试运行,
-                         新闭包(阐述体_首段, 操作符阐述(棠符_局部(7)), 棠符_参数(0), 字段(棠符_局部(5), 0)),
-                         新闭包(阐述失败_首段, 棠符_参数(1), 棠符_局部(7))));
+        if (爻之(棠符_局部(6))) {
+            // The elaboration runs with its stack and operator in the context, for the handler.
+            元组槽(棠符_捕获(0))[阐述栈槽] = 棠符_参数(0);
+            元组槽(棠符_捕获(0))[阐述符槽] = 棠符_局部(7);
+            棠符_调用(棠符_局部(6), 操作符阐述(棠符_局部(7)), 元组项(棠符_捕获(0), 文件名槽));
+            棠符_调用(棠符_局部(5), 棠符_局部(6), 字段(棠符_局部(5), 0));
+            元组槽(棠符_捕获(0))[阐述栈槽] = 空值;
+            元组槽(棠符_捕获(0))[阐述符槽] = 空值;
+        }
         if (可选构造之(棠符_局部(5)) == 0) return 棠符_模式匹配失败(帧, 棠符_局部(5), "或可有");
         if (可选构造之(棠符_局部(5)) == 可无号) continue;
-        棠符_调用(棠符_局部(6), 逐参应用闭包(),
-                  新元组(规约组件语义标记, 棠符_局部(7), 棠符_局部(3), 操作符组件们(棠符_局部(7))));
+        if (引擎中(棠符_捕获(0))) {
+            棠符_本帧预留空间(标记树槽数(棠符_局部(3)));
+            棠符_局部(6) = 标记树(棠符_局部(7), 表::行(棠符_局部(7)), 棠符_局部(3), 操作符组件们(棠符_局部(7)));
+        } else {
+            棠符_局部(6) = 操作符组件们(棠符_局部(7));
+            if (auto 失败 = 标记列于槽(帧, 本帧槽数, 棠符_局部(7), 棠符_局部(3), 棠符_局部(6), 棠符_局部(6))) return *失败;
+        }
         建列追加(棠符_局部(1), 棠符_局部(2), 列缀(栈式值(字段(棠符_局部(5), 0), 棠符_局部(6)), 棠符_局部(4)));
         解析统计.规约++;
     }
     棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
 棠符_结束
+
 
 // ---- Reductions before a shift ---------------------------------------------------------------
 
@@ -376,7 +698,9 @@ struct 检验 {
     棠符值 顶名 = 操作符符名(顶.操作符), 入名 = 操作符符名(入.操作符);
     if (!是文本(顶名)) return {检验::坏, 空值, 空值, {顶名, "字符串"}};
     if (!是文本(入名)) return {检验::坏, 空值, 空值, {入名, "字符串"}};
-    switch (符集::优先级查表(视图(顶名), 视图(入名))) {
+    uint64_t 顶序 = 符名序之(顶.行), 入序 = 符名序之(入.行);
+    bool 按序 = 顶序 != 符集::已知符名数 && 入序 != 符集::已知符名数;
+    switch (按序 ? 符集::优先级按序(顶序, 入序) : 符集::优先级查表(视图(顶名), 视图(入名))) {
         case 符集::优先级答::左: return {检验::阳};
         case 符集::优先级答::右: return {检验::阴};
         case 符集::优先级答::无: break;
@@ -407,13 +731,13 @@ struct 检验 {
     return 新元组(窄栈, 栈操作符值(列缀(x, 空列), 字段(入素, 1)));
 }
 
-// file name, stack, incoming element: the pairs (stack after the reductions due, element to
+// (context) (stack, incoming element): the pairs (stack after the reductions due, element to
 // shift). Locals: 0 the calls still to make, each (stack, element); 1, 2 the pairs; 3 the
 // stack; 4 the element; 5 the incoming candidates left; 6 the stack's candidates left; 7 the
 // pairs that said reduce, then the stacks of one reduction; 8 the pairs tested; 9, 10 the
 // calls they lead to.
-棠符_函数(进行操作符规约体, 3, 11)
-    棠符_局部(0) = 列缀(新元组(棠符_参数(1), 棠符_参数(2)), 空列);
+棠符_函数_带捕获(操作符规约体, 1, 11, 1)
+    棠符_局部(0) = 列缀(棠符_参数(0), 空列);
     建列开始(棠符_局部(1), 棠符_局部(2));
     while (!是空列(棠符_局部(0))) {
         棠符_局部(3) = 元组项(列头(棠符_局部(0)), 0);
@@ -427,7 +751,7 @@ struct 检验 {
                 棠符值 l = 棠符_局部(3);
                 for (int i = 0; i < 3 && !是空列(l); i++, l = 列尾(l)) 建列追加(顶三, 末格, 列头(l));
                 棠符_局部(5) = 调试消息({棠符_文本("进行操作符规约中："), 新元组(操作::栈素表示, 棠符_局部(4)),
-                                         棠符_文本("，栈顶："), 新元组(操作::栈表示, 建列收尾(顶三, 末格, 空列))});
+                                         棠符_文本("，栈顶："), 栈段(建列收尾(顶三, 末格, 空列))});
             }
             棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 棠符_局部(5));
         }
@@ -463,8 +787,7 @@ struct 检验 {
                     棠符_局部(8) = 整数值(整数之(棠符_局部(8)) + 1);
                     if (r.类 == 检验::未完 || !调试已开(配置::打印非常详细调试信息)) continue;
                     棠符_局部(9) = 调试消息({棠符_文本("检查可以规约："), r.类 == 检验::阳 ? 棠符_文本("阳") : 棠符_文本("阴"),
-                                             棠符_文本("，栈："),
-                                             新元组(操作::栈表示, 列缀(棠符_局部(4), 棠符_局部(3)))});
+                                             棠符_文本("，栈："), 栈段(列缀(棠符_局部(4), 棠符_局部(3)))});
                 }
                 棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 棠符_局部(9));
             }
@@ -476,7 +799,7 @@ struct 检验 {
         建列开始(棠符_局部(9), 棠符_局部(10));
         if (整数之(棠符_局部(7)) == 整数之(棠符_局部(8))) {
             // Reduce, then ask again of every stack it gives.
-            棠符_调用(棠符_局部(7), 逐参应用闭包(), 新元组(进行一次栈尾规约, 棠符_参数(0), 棠符_局部(3)));
+            棠符_调用(棠符_局部(7), 栈尾规约之(棠符_捕获(0)), 棠符_局部(3));
             for (; !是空列(棠符_局部(7)); 棠符_局部(7) = 列尾(棠符_局部(7))) {
                 建列追加(棠符_局部(9), 棠符_局部(10), 新元组(列头(棠符_局部(7)), 棠符_局部(4)));
                 棠符_本帧回收检查();
@@ -507,66 +830,88 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
 棠符值 推入务值(推入务 类, 棠符值 甲, 棠符值 乙) { return 新元组(整数值(类), 甲, 乙); }
 
 // A 栈操作符's candidates split, order kept: those for which the keyword is the operator's last
-// component, and the others.
-坏值 分完整(棠符值 符序们, 棠符值& 完整, 棠符值& 开放) {
+// component, and the others. A part that holds every candidate is the element itself.
+坏值 分完整(棠符值 素, 棠符值& 完整, 棠符值& 开放) {
+    uint64_t 完数 = 0, 数 = 0;
+    for (棠符值 l = 字段(素, 0);; l = 列尾(l), 数++) {
+        if (!是列单元(l)) return {l, "符序们"};
+        if (是空列(l)) break;
+        符序 p;
+        if (坏值 f = 读符序(列头(l), p)) return f;
+        完数 += p.序数 == p.组件数 - 1;
+    }
+    完整 = 完数 == 数 ? 素 : 空值;
+    开放 = 完数 == 0 ? 素 : 空值;
+    if (完数 == 0 || 完数 == 数) return {};
     棠符值 完首, 完末, 开首, 开末;
     建列开始(完首, 完末);
     建列开始(开首, 开末);
-    for (;; 符序们 = 列尾(符序们)) {
-        if (!是列单元(符序们)) return {符序们, "符序们"};
-        if (是空列(符序们)) break;
+    for (棠符值 l = 字段(素, 0); !是空列(l); l = 列尾(l)) {
         符序 p;
-        if (坏值 f = 读符序(列头(符序们), p)) return f;
-        if (p.序数 == p.组件数 - 1) 建列追加(完首, 完末, 列头(符序们));
-        else 建列追加(开首, 开末, 列头(符序们));
+        读符序(列头(l), p);
+        if (p.序数 == p.组件数 - 1) 建列追加(完首, 完末, 列头(l));
+        else 建列追加(开首, 开末, 列头(l));
     }
-    完整 = 建列收尾(完首, 完末, 空列);
-    开放 = 建列收尾(开首, 开末, 空列);
+    完整 = 栈操作符值(建列收尾(完首, 完末, 空列), 字段(素, 1));
+    开放 = 栈操作符值(建列收尾(开首, 开末, 空列), 字段(素, 1));
     return {};
 }
 
-// file name, stack, elements (the first pushed first): every stack that pushing them all can
-// give. Locals: 0 the calls still to make; 1, 2 the stacks; 3, 4 the call's two values; 5 the
-// latest answer; 6, 7 scratch.
-棠符_函数(移位或规约一步体, 3, 8)
-    棠符_局部(0) = 列缀(推入务值(推入, 棠符_参数(1), 棠符_参数(2)), 空列);
+// (context) (stack, elements, …), the first element pushed first: every stack that pushing
+// them all can give. The call being made is in three slots; a work item is made only for the
+// alternatives it leaves for later. Locals: 0 the calls still to make; 1, 2 the stacks; 3, 4
+// the call's two values; 5 the latest answer; 6, 7 scratch; 8 the call's kind (0: none).
+棠符_函数_带捕获(推入体, 1, 9, 1)
+    棠符_局部(8) = 整数值(推入);
+    棠符_局部(3) = 元组项(棠符_参数(0), 0);
+    棠符_局部(4) = 元组项(棠符_参数(0), 1);
+    棠符_局部(0) = 空列;
     建列开始(棠符_局部(1), 棠符_局部(2));
-    while (!是空列(棠符_局部(0))) {
-        棠符_局部(5) = 列头(棠符_局部(0));
-        棠符_局部(0) = 列尾(棠符_局部(0));
-        棠符_局部(3) = 元组项(棠符_局部(5), 1);
-        棠符_局部(4) = 元组项(棠符_局部(5), 2);
-        if (整数之(元组项(棠符_局部(5), 0)) == 各栈) {
-            if (是空列(棠符_局部(3))) continue;
-            if (!是空列(列尾(棠符_局部(3)))) {
-                棠符_局部(0) = 列缀(推入务值(各栈, 列尾(棠符_局部(3)), 棠符_局部(4)), 棠符_局部(0));
+    for (;;) {
+        if (整数之(棠符_局部(8)) == 0) {
+            if (是空列(棠符_局部(0))) break;
+            棠符_局部(5) = 列头(棠符_局部(0));
+            棠符_局部(0) = 列尾(棠符_局部(0));
+            棠符_局部(8) = 元组项(棠符_局部(5), 0);
+            棠符_局部(3) = 元组项(棠符_局部(5), 1);
+            棠符_局部(4) = 元组项(棠符_局部(5), 2);
+        }
+        if (整数之(棠符_局部(8)) == 各栈 || 整数之(棠符_局部(8)) == 各对) {
+            if (是空列(棠符_局部(3))) {
+                棠符_局部(8) = 整数值(0);
+                continue;
             }
-            棠符_局部(0) = 列缀(推入务值(推入, 列头(棠符_局部(3)), 棠符_局部(4)), 棠符_局部(0));
+            if (!是空列(列尾(棠符_局部(3)))) {
+                推入务 类 = 推入务(整数之(棠符_局部(8)));
+                棠符_局部(0) = 列缀(推入务值(类, 列尾(棠符_局部(3)), 棠符_局部(4)), 棠符_局部(0));
+            }
+            棠符_局部(3) = 列头(棠符_局部(3));
+        }
+        if (整数之(棠符_局部(8)) == 各栈) {
+            棠符_局部(8) = 整数值(推入);
             continue;
         }
-        if (整数之(元组项(棠符_局部(5), 0)) == 各对) {
-            if (是空列(棠符_局部(3))) continue;
-            if (!是空列(列尾(棠符_局部(3)))) {
-                棠符_局部(0) = 列缀(推入务值(各对, 列尾(棠符_局部(3)), 棠符_局部(4)), 棠符_局部(0));
-            }
-            棠符_局部(5) = 列头(棠符_局部(3));
+        if (整数之(棠符_局部(8)) == 各对) {
+            棠符_局部(5) = 棠符_局部(3);
             if (调试已开(配置::打印非常详细调试信息)) {
                 棠符_调用(帧[结果槽], 输出::非常详细调试打印行,
-                          调试消息({棠符_文本("进行操作符规约后栈之一："), 新元组(操作::栈表示, 元组项(棠符_局部(5), 0))}));
+                          调试消息({棠符_文本("进行操作符规约后栈之一："), 栈段(元组项(棠符_局部(5), 0))}));
             }
             {
+                // The complete part now, the open part after it.
                 棠符值 完整, 开放, 规约后栈 = 元组项(棠符_局部(5), 0), 素 = 元组项(棠符_局部(5), 1);
                 if (栈素号之(素) != uint64_t(栈素号::栈操作符)) return 棠符_模式匹配失败(帧, 素, "栈操作符");
-                if (坏值 f = 分完整(字段(素, 0), 完整, 开放)) return 棠符_模式匹配失败(帧, f.值, f.处);
-                if (!是空列(开放)) {
-                    棠符值 开栈 = 列缀(栈操作符值(开放, 字段(素, 1)), 规约后栈);
-                    棠符_局部(0) = 列缀(推入务值(推入, 开栈, 棠符_局部(4)), 棠符_局部(0));
+                if (坏值 f = 分完整(素, 完整, 开放)) return 棠符_模式匹配失败(帧, f.值, f.处);
+                if (开放.描述 != 0 && 完整.描述 == 0) {
+                    棠符_局部(8) = 整数值(推入);
+                    棠符_局部(3) = 列缀(开放, 规约后栈);
+                    continue;
                 }
-                if (是空列(完整)) continue;
-                棠符_局部(6) = 列缀(栈操作符值(完整, 字段(素, 1)), 规约后栈);
+                if (开放.描述 != 0) 棠符_局部(0) = 列缀(推入务值(推入, 列缀(开放, 规约后栈), 棠符_局部(4)), 棠符_局部(0));
+                棠符_局部(6) = 列缀(完整, 规约后栈);
             }
-            棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(进行一次栈尾规约, 棠符_参数(0), 棠符_局部(6)));
-            棠符_局部(0) = 列缀(推入务值(各栈, 棠符_局部(5), 棠符_局部(4)), 棠符_局部(0));
+            棠符_调用(棠符_局部(3), 栈尾规约之(棠符_捕获(0)), 棠符_局部(6));
+            棠符_局部(8) = 整数值(各栈);
             continue;
         }
         if (调试已开(配置::打印详细调试信息)) {
@@ -575,24 +920,25 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
                 棠符_局部(6) = 棠符_局部(4);
             }
             反转列入槽(帧, 本帧槽数, 棠符_局部(6), 棠符_局部(7));
-            棠符_调用(帧[结果槽], 输出::详细调试打印行,
-                      调试消息({棠符_文本("移位或规约一步："), 新元组(操作::栈表示, 棠符_局部(7))}));
+            棠符_调用(帧[结果槽], 输出::详细调试打印行, 调试消息({棠符_文本("移位或规约一步："), 栈段(棠符_局部(7))}));
         }
         if (!是列单元(棠符_局部(4))) return 棠符_模式匹配失败(帧, 棠符_局部(4), "栈素们");
         if (是空列(棠符_局部(4))) {
             建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
+            棠符_局部(8) = 整数值(0);
             continue;
         }
         {
             uint64_t 号 = 栈素号之(列头(棠符_局部(4)));
             if (号 == 0) return 棠符_模式匹配失败(帧, 列头(棠符_局部(4)), "栈素");
             if (号 == uint64_t(栈素号::栈绑定) || 号 == uint64_t(栈素号::栈式)) {
-                棠符值 栈 = 列缀(列头(棠符_局部(4)), 棠符_局部(3));
-                棠符_局部(0) = 列缀(推入务值(推入, 栈, 列尾(棠符_局部(4))), 棠符_局部(0));
+                棠符_局部(3) = 列缀(列头(棠符_局部(4)), 棠符_局部(3));
+                棠符_局部(4) = 列尾(棠符_局部(4));
                 continue;
             }
             if (号 == uint64_t(栈素号::栈文件结尾) && 是空列(列尾(棠符_局部(4))) && !至少有(棠符_局部(3), 2)) {
                 建列追加(棠符_局部(1), 棠符_局部(2), 列缀(栈文件结尾, 棠符_局部(3)));
+                棠符_局部(8) = 整数值(0);
                 continue;
             }
         }
@@ -601,7 +947,7 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
             棠符_局部(6) = 棠符_局部(4);
             反转列入槽(帧, 本帧槽数, 棠符_局部(6), 棠符_局部(7));
             棠符_调用(棠符_局部(6), 操作::栈表示, 棠符_局部(7));
-            棠符_调用(棠符_局部(7), 操作::栈表示, 棠符_局部(3));
+            棠符_调用(棠符_局部(7), 新闭包(栈显示_首段), 棠符_局部(3));
             棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
                             return 做({"库/编译器核心/编译步骤/语法分析/表达式解析。棠:210 表达式解析遇到故障，在输入",
                                        视图(棠符_局部(6)), "\n当前栈是：", 视图(棠符_局部(7))});
@@ -609,15 +955,63 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
         }
         if (栈素号之(列头(棠符_局部(4))) == uint64_t(栈素号::栈文件结尾)) {
             // The end of the input: the top reduced, one reduction at a time, every way.
-            棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(进行一次栈尾规约, 棠符_参数(0), 棠符_局部(3)));
-            棠符_局部(0) = 列缀(推入务值(各栈, 棠符_局部(5), 棠符_局部(4)), 棠符_局部(0));
+            棠符_调用(棠符_局部(3), 栈尾规约之(棠符_捕获(0)), 棠符_局部(3));
+            棠符_局部(8) = 整数值(各栈);
             continue;
         }
-        棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(进行操作符规约, 棠符_参数(0), 棠符_局部(3), 列头(棠符_局部(4))));
-        棠符_局部(0) = 列缀(推入务值(各对, 棠符_局部(5), 列尾(棠符_局部(4))), 棠符_局部(0));
+        棠符_调用(棠符_局部(3), 操作符规约之(棠符_捕获(0)), 新元组(棠符_局部(3), 列头(棠符_局部(4))));
+        棠符_局部(4) = 列尾(棠符_局部(4));
+        棠符_局部(8) = 整数值(各对);
     }
     棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
 棠符_结束
+
+// A context for one call of a definition or one run.
+棠符值 新境(棠符值 文件名, bool 引擎) {
+    棠符值 境 = 新元组(文件名, 爻值(引擎), 空值, 空值, 空值, 空值, 空值);
+    元组槽(境)[尾规约槽] = 新闭包(栈尾规约体_首段, 境);
+    元组槽(境)[前规约槽] = 新闭包(操作符规约体_首段, 境);
+    元组槽(境)[推入槽] = 新闭包(推入体_首段, 境);
+    return 境;
+}
+
+// Whether the element goes onto the stack as it is: no reduction is due before it, and it is
+// the last component of none of its candidates. Anything else, a fault among it, is left to
+// the general push, which meets it in the same order.
+bool 直接移入(棠符值 栈, 棠符值 素) {
+    uint64_t 号 = 栈素号之(素);
+    if (号 == uint64_t(栈素号::栈绑定) || 号 == uint64_t(栈素号::栈式)) return true;
+    if (号 != uint64_t(栈素号::栈操作符) || !是列单元(栈)) return false;
+    uint64_t 顶号 = 至少有(栈, 2) ? 栈素号之(列头(栈)) : 0;
+    if (顶号 == uint64_t(栈素号::栈式)) {
+        棠符值 次 = 列头(列尾(栈));
+        if (栈素号之(次) != uint64_t(栈素号::栈操作符)) return false;
+        for (棠符值 x = 字段(素, 0); 是列单元(x) && !是空列(x); x = 列尾(x)) {
+            for (棠符值 y = 字段(次, 0); 是列单元(y) && !是空列(y); y = 列尾(y)) {
+                检验 r = 可规约检验(列头(x), 列头(y));
+                if (r.类 != 检验::阴 && r.类 != 检验::未完) return false;
+            }
+        }
+    } else if (顶号 != 0 && 顶号 != uint64_t(栈素号::栈操作符) && 顶号 != uint64_t(栈素号::栈绑定)) {
+        return false;
+    }
+    棠符值 l = 字段(素, 0);
+    for (; 是列单元(l) && !是空列(l); l = 列尾(l)) {
+        符序 p;
+        if (读符序(列头(l), p) || p.序数 == p.组件数 - 1) return false;
+    }
+    return 是列单元(l);
+}
+
+// The stack that pushing a few elements (a candidate's) gives when each goes on as it is, else
+// null.
+棠符值 直接推入(棠符值 栈, 棠符值 素们) {
+    for (; 是列单元(素们) && !是空列(素们); 素们 = 列尾(素们)) {
+        if (!直接移入(栈, 列头(素们))) return 空值;
+        栈 = 列缀(列头(素们), 栈);
+    }
+    return 是列单元(素们) ? 栈 : 空值;
+}
 
 // ---- Readings --------------------------------------------------------------------------------
 
@@ -626,42 +1020,6 @@ enum 推入务 : int64_t { 推入 = 1, 各对 = 2, 各栈 = 3 };
     for (; !是空列(素们); 素们 = 列尾(素们)) 栈 = 列缀(列头(素们), 栈);
     return 栈;
 }
-
-// file name, stack, input, failure callback: the readings one step of input analysis leads
-// to, candidate by candidate. Locals: 0 the candidates left; 1, 2 the readings; 3 the stacks
-// of one candidate.
-棠符_函数(单一步骤体, 4, 4)
-    if (!是列单元(棠符_参数(2))) return 棠符_模式匹配失败(帧, 棠符_参数(2), "输入");
-    if (是空列(棠符_参数(2))) 棠符_尾调用(异常::发生事故, 棠符_文本("输入不可为空105"));
-    if (调试已开(配置::打印详细调试信息)) {
-        棠符_调用(帧[结果槽], 输出::详细调试打印行,
-                  调试消息({棠符_文本("正在执行单一步骤，输入是："), 新元组(表示::表达式列表示, 棠符_参数(2)),
-                            棠符_文本("， 栈是"), 新元组(操作::栈表示, 棠符_参数(1))}));
-    }
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(表达式解析输入分析::分析输入, 棠符_参数(1), 棠符_参数(2), 棠符_参数(3)));
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    for (; !是空列(棠符_局部(0)); 棠符_局部(0) = 列尾(棠符_局部(0))) {
-        {
-            棠符值 c = 列头(棠符_局部(0));
-            if (!是(c, 种类::元组) || 计数之(c) != 3) return 棠符_模式匹配失败(帧, c, "候选");
-            if (坏值 f = 是整列否(元组项(c, 1))) return 棠符_模式匹配失败(帧, f.值, f.处);
-        }
-        棠符_调用(棠符_局部(3), 逐参应用闭包(),
-                  新元组(移位或规约一步, 棠符_参数(0), 元组项(列头(棠符_局部(0)), 0), 元组项(列头(棠符_局部(0)), 1)));
-        if (是空列(棠符_局部(3))) {
-            // Reported on the stack the reading had, the elements placed on it.
-            棠符_本帧预留空间(2 * 列长度(元组项(列头(棠符_局部(0)), 1)));
-            棠符_局部(3) = 放上(元组项(列头(棠符_局部(0)), 1), 棠符_参数(1));
-            棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(棠符_参数(3), 棠符_文本("无规约："), 棠符_局部(3)));
-            continue;
-        }
-        for (; !是空列(棠符_局部(3)); 棠符_局部(3) = 列尾(棠符_局部(3))) {
-            建列追加(棠符_局部(1), 棠符_局部(2), 新元组(列头(棠符_局部(3)), 元组项(列头(棠符_局部(0)), 2)));
-            棠符_本帧回收检查();
-        }
-    }
-    棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
-棠符_结束
 
 // A finished reading's stack: exactly the end marker on one expression.
 bool 是单一表达式(棠符值 栈) {
@@ -676,66 +1034,198 @@ bool 仅文件结尾(棠符值 栈) {
            是列单元(列尾(栈)) && 是空列(列尾(栈));
 }
 
-// file name, results, pending readings, failure callback: the readings run first in, first
-// out until none is pending. Locals: 0, 1 the results; 2, 3 the queue (first and last cell: a
-// reading is taken from the front and new ones go behind the last); 4 the reading; 5 the
-// latest answer.
-棠符_函数(所有步骤体, 4, 6)
-    {
-        if (坏值 f = 是整列否(棠符_参数(1))) return 棠符_模式匹配失败(帧, f.值, f.处);
-        if (坏值 f = 是整列否(棠符_参数(2))) return 棠符_模式匹配失败(帧, f.值, f.处);
-    }
-    建列开始(棠符_局部(0), 棠符_局部(1));
-    棠符_局部(5) = 棠符_参数(1);
-    建列复制(帧, 本帧槽数, 棠符_局部(5), 棠符_局部(0), 棠符_局部(1));
-    建列开始(棠符_局部(2), 棠符_局部(3));
-    棠符_局部(5) = 棠符_参数(2);
-    建列复制(帧, 本帧槽数, 棠符_局部(5), 棠符_局部(2), 棠符_局部(3));
-    while (!是空列(棠符_局部(2))) {
-        棠符_局部(4) = 列头(棠符_局部(2));
-        棠符_局部(2) = 列尾(棠符_局部(2));
-        解析统计.读法++;
-        if (!是符序(棠符_局部(4)) || !是列单元(元组项(棠符_局部(4), 1))) {
-            return 棠符_模式匹配失败(帧, 棠符_局部(4), "读法");
-        }
-        if (!是空列(元组项(棠符_局部(4), 1))) {
-            棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                      新元组(单一步骤, 棠符_参数(0), 元组项(棠符_局部(4), 0), 元组项(棠符_局部(4), 1), 棠符_参数(3)));
-            建列复制(帧, 本帧槽数, 棠符_局部(5), 棠符_局部(2), 棠符_局部(3));
-            continue;
-        }
-        棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                  新元组(移位或规约一步, 棠符_参数(0), 元组项(棠符_局部(4), 0), 列缀(栈文件结尾, 空列)));
-        for (; !是空列(棠符_局部(5)); 棠符_局部(5) = 列尾(棠符_局部(5))) {
-            {
-                棠符值 栈 = 列头(棠符_局部(5));
-                bool 单一 = 是单一表达式(栈);
-                if (单一 || 仅文件结尾(栈)) {
-                    棠符值 素 = 单一 ? 列头(列尾(栈)) : 空值;
-                    棠符值 结果 = 单一 ? 新元组(字段(素, 0), 字段(素, 1))
-                                       : 新元组(式节点值(无字段构造值(uint64_t(节点名称号::空缺)), 空列), 空列);
-                    建列追加(棠符_局部(0), 棠符_局部(1), 结果);
-                    continue;
-                }
-            }
-            棠符_调用(帧[结果槽], 逐参应用闭包(),
-                      新元组(棠符_参数(3), 棠符_文本("全栈非单一表达式："), 列头(棠符_局部(5))));
-        }
-    }
-    棠符_返回(建列收尾(棠符_局部(0), 棠符_局部(1), 空列));
-棠符_结束
-
-// ---- Parse entries ---------------------------------------------------------------------------
-
 // message, stack (capture 0: the failed-stack record): the stack put in front of the record.
 棠符_函数_带捕获(记下失败, 2, 1, 1)
     if (调试已开(配置::打印详细调试信息)) {
         棠符_调用(帧[结果槽], 输出::详细调试打印行,
-                  调试消息({棠符_文本("分支解析失败，"), 棠符_参数(0), 棠符_文本("，栈："),
-                            新元组(操作::栈表示, 棠符_参数(1))}));
+                  调试消息({棠符_文本("分支解析失败，"), 棠符_参数(0), 棠符_文本("，栈："), 栈段(棠符_参数(1))}));
     }
     棠符_返回(棠符_写入引用(列缀(棠符_参数(1), 棠符_读取引用(棠符_捕获(0))), 棠符_捕获(0)));
 棠符_结束
+
+// Whether the failure callback is the entry's own record keeper, the one that lets a run keep
+// its own forms on the stacks it hands it: it only shows them.
+bool 是记下失败(棠符值 回调) { return 是(回调, 种类::元组) && 计数之(回调) == 2 && 闭包代码(回调) == 记下失败_首段; }
+
+// A report to the failure callback, the record kept natively when no line is to be written.
+// Gives false when the callback must be called.
+bool 就地记下(棠符值 回调, 棠符值 栈) {
+    if (!是记下失败(回调) || 调试已开(配置::打印详细调试信息)) return false;
+    棠符值 记录 = 元组项(回调, 1);
+    棠符_写入引用(列缀(栈, 棠符_读取引用(记录)), 记录);
+    return true;
+}
+
+// A finished reading's result, room made: (the expression, its tags), the expression's open
+// call closed and the tag tree flattened; or the empty hole.
+void 结果于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 出) {
+    if (!是单一表达式(栈)) {
+        棠符_预留空间(帧, 存活槽数, 5);
+        出 = 新元组(式节点值(无字段构造值(uint64_t(节点名称号::空缺)), 空列), 空列);
+        return;
+    }
+    出 = 字段(列头(列尾(栈)), 1);
+    展平标记(帧, 存活槽数, 出);
+    棠符_预留空间(帧, 存活槽数, 闭合槽数(字段(列头(列尾(栈)), 0)) + 2);
+    出 = 新元组(闭合调用(字段(列头(列尾(栈)), 0)), 出);
+}
+
+// A reading that a step leads to: held in two slots while the queue is empty (when it may be
+// stepped in place), else queued, the reading held before it first.
+void 加读法(bool 可留, 棠符值 栈, 棠符值 余, 棠符值& 留栈, 棠符值& 留余, 棠符值& 队首, 棠符值& 队末) {
+    if (可留 && 留栈.描述 == 0 && 是空列(队首)) {
+        留栈 = 栈;
+        留余 = 余;
+        return;
+    }
+    if (留栈.描述 != 0) {
+        建列追加(队首, 队末, 新元组(留栈, 留余));
+        留栈 = 空值;
+    }
+    建列追加(队首, 队末, 新元组(栈, 余));
+}
+
+// (context, failure callback) (results so far, pending readings, whether to take one step
+// only): the readings run first in, first out until none is pending, and the results; or,
+// for one step, the readings it leads to. While exactly one reading is pending it is stepped
+// in the frame, without a queue. Locals: 0, 1 the results; 2, 3 the queue (first and last
+// cell: a reading is taken from the front and new ones go behind the last); 4, 5 the
+// reading stepped (its stack null when none is); 6 the candidates left; 7 the stacks of one
+// candidate, or of the end; 8, 9 the first new reading, held while the queue is empty; 10 the
+// latest answer; 11 scratch; 12, 13, 14 the candidate taken (its stack, elements and rest).
+棠符_函数_带捕获(运行体, 1, 15, 2)
+    {
+        if (坏值 f = 是整列否(元组项(棠符_参数(0), 0))) return 棠符_模式匹配失败(帧, f.值, f.处);
+        if (坏值 f = 是整列否(元组项(棠符_参数(0), 1))) return 棠符_模式匹配失败(帧, f.值, f.处);
+    }
+    建列开始(棠符_局部(0), 棠符_局部(1));
+    棠符_局部(10) = 元组项(棠符_参数(0), 0);
+    建列复制(帧, 本帧槽数, 棠符_局部(10), 棠符_局部(0), 棠符_局部(1));
+    建列开始(棠符_局部(2), 棠符_局部(3));
+    棠符_局部(10) = 元组项(棠符_参数(0), 1);
+    建列复制(帧, 本帧槽数, 棠符_局部(10), 棠符_局部(2), 棠符_局部(3));
+    while (棠符_局部(4).描述 != 0 || !是空列(棠符_局部(2))) {
+        if (棠符_局部(4).描述 == 0) {
+            棠符值 读 = 列头(棠符_局部(2));
+            if (!是符序(读) || !是列单元(元组项(读, 1))) return 棠符_模式匹配失败(帧, 读, "读法");
+            棠符_局部(4) = 元组项(读, 0);
+            棠符_局部(5) = 元组项(读, 1);
+            棠符_局部(2) = 列尾(棠符_局部(2));
+        }
+        if (!爻之(元组项(棠符_参数(0), 2))) 解析统计.读法++;
+        if (是空列(棠符_局部(5))) {
+            // A finished reading: one expression under the end marker, or nothing at all.
+            棠符_调用(棠符_局部(7), 推入之(棠符_捕获(0)), 新元组(棠符_局部(4), 列缀(栈文件结尾, 空列)));
+            棠符_局部(4) = 空值;
+            for (; !是空列(棠符_局部(7)); 棠符_局部(7) = 列尾(棠符_局部(7))) {
+                棠符_局部(11) = 列头(棠符_局部(7));
+                if (是单一表达式(棠符_局部(11)) || 仅文件结尾(棠符_局部(11))) {
+                    结果于槽(帧, 本帧槽数, 棠符_局部(11), 棠符_局部(10));
+                    建列追加(棠符_局部(0), 棠符_局部(1), 棠符_局部(10));
+                    continue;
+                }
+                if (就地记下(棠符_捕获(1), 棠符_局部(11))) continue;
+                棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(棠符_捕获(1), 棠符_文本("全栈非单一表达式："), 棠符_局部(11)));
+            }
+            continue;
+        }
+        if (调试已开(配置::打印详细调试信息)) {
+            棠符_调用(帧[结果槽], 输出::详细调试打印行,
+                      调试消息({棠符_文本("正在执行单一步骤，输入是："), 新元组(表示::表达式列表示, 棠符_局部(5)),
+                                棠符_文本("， 栈是"), 栈段(棠符_局部(4))}));
+        }
+        // The searches' lines first (the analysis walked afresh for them), then the analysis.
+        棠符_局部(11) = 空列;
+        if (调试已开(配置::打印非常详细调试信息)) {
+            分析::分析于槽(帧, 本帧槽数, 棠符_局部(4), 棠符_局部(5), 棠符_局部(6), 引擎中(棠符_捕获(0)), &棠符_局部(11));
+        }
+        while (!是空列(棠符_局部(11))) {
+            棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 分析::续接调试消息(列头(棠符_局部(11))));
+            棠符_局部(11) = 列尾(棠符_局部(11));
+        }
+        {
+            分析::分析结局 r = 分析::分析于槽(帧, 本帧槽数, 棠符_局部(4), 棠符_局部(5), 棠符_局部(6), 引擎中(棠符_捕获(0)),
+                                              nullptr, &棠符_局部(12));
+            if (r.类 != 分析::分析结局::成) return 分析::分析失败(帧, r, 棠符_局部(5));
+        }
+        棠符_局部(8) = 空值;
+        for (;;) {
+            // The next candidate into 12, 13, 14: the one the analysis left there, or the list's.
+            if (棠符_局部(6).描述 == 0) {
+                棠符_局部(6) = 空列;
+            } else if (是空列(棠符_局部(6))) {
+                break;
+            } else {
+                棠符值 候 = 列头(棠符_局部(6));
+                棠符_局部(12) = 元组项(候, 0);
+                棠符_局部(13) = 元组项(候, 1);
+                棠符_局部(14) = 元组项(候, 2);
+                棠符_局部(6) = 列尾(棠符_局部(6));
+            }
+            {
+                bool 无调试 = !调试已开(配置::打印详细调试信息) && !调试已开(配置::打印非常详细调试信息);
+                棠符值 栈 = 无调试 ? 直接推入(棠符_局部(12), 棠符_局部(13)) : 空值;
+                if (栈.描述 != 0) {
+                    加读法(!爻之(元组项(棠符_参数(0), 2)), 栈, 棠符_局部(14), 棠符_局部(8), 棠符_局部(9), 棠符_局部(2),
+                           棠符_局部(3));
+                    continue;
+                }
+            }
+            棠符_调用(棠符_局部(7), 推入之(棠符_捕获(0)), 新元组(棠符_局部(12), 棠符_局部(13)));
+            if (是空列(棠符_局部(7))) {
+                // Reported on the stack the reading had, the elements placed on it.
+                棠符_本帧预留空间(2 * 列长度(棠符_局部(13)));
+                棠符_局部(11) = 放上(棠符_局部(13), 棠符_局部(4));
+                if (就地记下(棠符_捕获(1), 棠符_局部(11))) continue;
+                棠符_调用(帧[结果槽], 逐参应用闭包(), 新元组(棠符_捕获(1), 棠符_文本("无规约："), 棠符_局部(11)));
+                continue;
+            }
+            for (; !是空列(棠符_局部(7)); 棠符_局部(7) = 列尾(棠符_局部(7))) {
+                加读法(!爻之(元组项(棠符_参数(0), 2)), 列头(棠符_局部(7)), 棠符_局部(14), 棠符_局部(8), 棠符_局部(9),
+                       棠符_局部(2), 棠符_局部(3));
+                棠符_本帧回收检查();
+            }
+        }
+        if (爻之(元组项(棠符_参数(0), 2))) 棠符_返回(建列收尾(棠符_局部(2), 棠符_局部(3), 空列));
+        棠符_局部(4) = 棠符_局部(8);
+        棠符_局部(5) = 棠符_局部(9);
+    }
+    棠符_返回(建列收尾(棠符_局部(0), 棠符_局部(1), 空列));
+棠符_结束
+
+// ---- The definitions of the search ---------------------------------------------------------------
+
+棠符_叶(进行一次栈尾规约体, 2) {
+    棠符值 境 = 新境(棠符_参数(0), false);
+    return 境中调用(帧, 境, 栈尾规约之(境), 棠符_参数(1));
+}
+
+棠符_叶(进行操作符规约体, 3) {
+    棠符值 境 = 新境(棠符_参数(0), false);
+    return 境中调用(帧, 境, 操作符规约之(境), 新元组(棠符_参数(1), 棠符_参数(2)));
+}
+
+棠符_叶(移位或规约一步体, 3) {
+    棠符值 境 = 新境(棠符_参数(0), false);
+    return 境中调用(帧, 境, 推入之(境), 新元组(棠符_参数(1), 棠符_参数(2)));
+}
+
+// file name, stack, input, failure callback: the readings one step leads to.
+棠符_叶(单一步骤体, 4) {
+    if (!是列单元(棠符_参数(2))) return 棠符_模式匹配失败(帧, 棠符_参数(2), "输入");
+    if (是空列(棠符_参数(2))) 棠符_尾调用(异常::发生事故, 棠符_文本("输入不可为空105"));
+    棠符值 境 = 新境(棠符_参数(0), false);
+    棠符值 待 = 列缀(新元组(棠符_参数(1), 棠符_参数(2)), 空列);
+    return 境中调用(帧, 境, 新闭包(运行体_首段, 境, 棠符_参数(3)), 新元组(空列, 待, 阳));
+}
+
+// file name, results, pending readings, failure callback.
+棠符_叶(所有步骤体, 4) {
+    棠符值 境 = 新境(棠符_参数(0), 是记下失败(棠符_参数(3)));
+    return 境中调用(帧, 境, 新闭包(运行体_首段, 境, 棠符_参数(3)), 新元组(棠符_参数(1), 棠符_参数(2), 阴));
+}
+
+// ---- Parse entries ---------------------------------------------------------------------------
 
 棠符_叶(原样再抛, 1) { 棠符_抛出(棠符_参数(0)); }
 
@@ -775,11 +1265,10 @@ bool 仅文件结尾(棠符值 栈) {
               新元组(所有步骤, 棠符_捕获(0), 空列, 列缀(新元组(空列, 棠符_捕获(1)), 空列), 棠符_捕获(2)));
     if (至少有(棠符_局部(0), 1) && !至少有(棠符_局部(0), 2)) 棠符_返回(列头(棠符_局部(0)));
     if (是空列(棠符_局部(0))) {
-        棠符_尾调用(逐参应用闭包(), 新元组(新闭包(列出失败_首段), 操作::栈表示, 棠符_读取引用(棠符_捕获(3)), 阴,
-                                            棠符_文本("，\n"), 棠符_捕获(1)));
+        棠符_尾调用(棠符_末段闭包(列出失败, 5, 新闭包(栈显示_首段), 棠符_读取引用(棠符_捕获(3)), 阴, 棠符_文本("，\n")),
+                    棠符_捕获(1));
     }
-    棠符_尾调用(逐参应用闭包(),
-                新元组(新闭包(列出失败_首段), 表示::表达式表示, 棠符_局部(0), 阳, 棠符_文本("\n"), 棠符_捕获(1)));
+    棠符_尾调用(棠符_末段闭包(列出失败, 5, 表示::表达式表示, 棠符_局部(0), 阳, 棠符_文本("\n")), 棠符_捕获(1));
 棠符_结束
 
 // file name, input. Locals: the record; the callback.
@@ -793,14 +1282,14 @@ bool 仅文件结尾(棠符值 栈) {
 
 // Locals: the result.
 棠符_函数(进行解析体, 2, 1)
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(进行解析及语义标记, 棠符_参数(0), 棠符_参数(1)));
+    棠符_调用(棠符_局部(0), 棠符_末段闭包(进行解析及语义标记体, 2, 棠符_参数(0)), 棠符_参数(1));
     棠符_返回(元组项(棠符_局部(0), 0));
 棠符_结束
 
-棠符_叶(解表达式体, 1) { 棠符_尾调用(逐参应用闭包(), 新元组(进行解析, 棠符_文本(""), 棠符_参数(0))); }
-棠符_叶(解表达式默认操作符体, 2) { 棠符_尾调用(逐参应用闭包(), 新元组(进行解析, 棠符_参数(0), 棠符_参数(1))); }
+棠符_叶(解表达式体, 1) { 棠符_尾调用(棠符_末段闭包(进行解析体, 2, 棠符_文本("")), 棠符_参数(0)); }
+棠符_叶(解表达式默认操作符体, 2) { 棠符_尾调用(棠符_末段闭包(进行解析体, 2, 棠符_参数(0)), 棠符_参数(1)); }
 棠符_叶(解表达式默认操作符及语义标记体, 2) {
-    棠符_尾调用(逐参应用闭包(), 新元组(进行解析及语义标记, 棠符_参数(0), 棠符_参数(1)));
+    棠符_尾调用(棠符_末段闭包(进行解析及语义标记体, 2, 棠符_参数(0)), 棠符_参数(1));
 }
 
 // ---- Start-up --------------------------------------------------------------------------------
@@ -823,6 +1312,43 @@ template <size_t n>
                           &对象::爻分支符,           &类型::过期的不动点操作符, &对象::递归内联虑操作符,
                           &类型::拉姆达操作符,       &类型::有类型的拉姆达操作符, &类型::隐拉姆达操作符,
                           &对象::内联虑操作符};
+
+// The class of every row of the default set's table, the tag of every keyword component
+// (its kind by the class, else by the keyword's prefix), and the rows of the two call
+// operators; no collection comes between, and nothing is drawn.
+void 造解析表(棠符值* 帧, uint64_t 存活槽数) {
+    行类.assign(表::已造() ? 表::行数() : 0, 0);
+    行符名序.clear();
+    for (uint32_t t = 0; t < 行类.size(); t++) {
+        棠符值 符名 = 操作符符名(表::操作符(t));
+        行符名序.push_back(是文本(符名) ? 符集::已知符名序(视图(符名)) : 符集::已知符名数);
+    }
+    uint64_t 组数 = 0;
+    for (uint32_t t = 0; t < 行类.size(); t++) 组数 += 表::组件数(t);
+    棠符_预留空间(帧, 存活槽数, 3 * 组数);
+    for (int i = 0; i < 3; i++) 登记定义(类列原值[i], *类们[i]);
+    棠符值* 标记 = 组数 ? 分配槽位(组数) : nullptr;
+    for (uint32_t t = 0; t < 行类.size(); t++) {
+        for (int i = 0; i < 3 && 行类[t] == 0; i++) {
+            bool 在 = false;
+            在集合中(表::操作符(t), *类们[i], 在);
+            if (在) 行类[t] = uint8_t(i + 1);
+        }
+        for (uint32_t j = 0; j < 表::组件数(t); j++) {
+            uint32_t k = 表::组序(t, j);
+            const 操作::组件事实& c = 表::组件之(k);
+            if (c.号 != 组件号::字符串组件) {
+                标记[k] = 空值;
+                continue;
+            }
+            语义标记种类号 种 = 行类[t] ? 类种类[行类[t] - 1] : 前缀种类(c.文);
+            标记[k] = 语义标记草稿值(语义标记种类值(种), 字段(表::单符栈素(k), 1));
+        }
+    }
+    登记定义(标记表, 元组值(标记, 组数));
+    调用行[0] = 表::行(对象::函数调用操作符);
+    调用行[1] = 表::行(对象::隐函数调用操作符);
+}
 
 }  // namespace
 
@@ -847,6 +1373,7 @@ template <size_t n>
     登记定义(解表达式默认操作符及语义标记, 新闭包(解表达式默认操作符及语义标记体_首段));
     登记定义(存入结果[0], 棠符_写入引用(解表达式, 函数合集::解表达式引用));
     登记定义(存入结果[1], 棠符_写入引用(解表达式默认操作符, 函数合集::解表达式默认操作符引用));
+    造解析表(帧, 初始化首局部槽);
     解析统计 = {};
     return 返回(帧, 空值);
 }

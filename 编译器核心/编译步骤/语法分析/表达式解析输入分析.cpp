@@ -1,10 +1,12 @@
 // 编译器核心/编译步骤/语法分析/表达式解析输入分析: the look-ahead of the expression parser: which
 // operator keywords stand at the head of the input, grouped into parse-stack elements.
 //
-// The parser asks at every position with the same two candidate lists, the start and the
-// continuation keywords of the default operator set. For those two an index by the keyword's
-// first character, built once, gives the only candidates that can match, in list order; any
-// other list is walked candidate by candidate. Both give the same matches.
+// Analysis runs natively over the stack and the input. The operators of the default set are
+// read from its table, which also holds their keywords grouped by first character and the
+// stack elements of those keywords, made at start-up; any other operator is read from its own
+// value, and any other operator set is walked. The candidates are built as the analysis goes
+// while the heap has room for them, else only counted, and built again once the room is
+// made. Only the texts raised that show the input, and the very detailed lines, need calls.
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
 #include <array>
@@ -13,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "标准库/数据结构/可选值.h"
@@ -30,6 +31,7 @@
 #include "编译器核心/编译步骤/语法分析/具体语法树.h"
 #include "编译器核心/编译步骤/语法分析/注释操作.h"
 #include "运行时支持库/原生/引用.h"
+#include "运行时支持库/原生/按址缓存.h"
 #include "运行时支持库/原生/文本.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
@@ -40,126 +42,608 @@ namespace 编译器核心::编译步骤::语法分析::表达式解析输入分�
 namespace {
 
 namespace 操作 = 编译数据::操作符::操作符操作;
+namespace 表 = 编译数据::操作符::操作符操作::默认集;
+namespace 总集 = 编译数据::操作符::内建操作符::总集;
+namespace 注释 = 注释操作;
 using 具体语法树::以关键词开头;
-
-// ---- Candidates ------------------------------------------------------------------------------
+using 操作::组件事实;
+using 操作::续接;
 
 bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
 
-// The keyword text a candidate names, or null when it names none (the protocol's operation
-// then gives the failure).
-棠符值 候选关键词(棠符值 对) {
-    if (!是符序(对) || !是操作符(元组项(对, 0)) || !是(元组项(对, 1), 种类::整数)) return 空值;
-    int64_t i = 整数之(元组项(对, 1));
-    if (i < 0) return 空值;
-    棠符值 l = 操作符组件们(元组项(对, 0));
-    for (; i > 0 && 是列单元(l) && !是空列(l); i--) l = 列尾(l);
-    if (!是列单元(l) || 是空列(l) || 组件号之(列头(l)) != uint64_t(组件号::字符串组件)) return 空值;
+// A value of a wrong shape met on the way: a missing case of a match.
+struct 坏值 {
+    棠符值 值 = 空值;
+    const char* 处 = nullptr;
+    explicit operator bool() const { return 处 != nullptr; }
+};
+
+// ---- Pairs -----------------------------------------------------------------------------------
+
+// A pair (operator, index) of a 栈操作符, read: its component number when the operator is in
+// the table, else the facts of its components i and i + 2 read from the operator itself.
+struct 对读 {
+    棠符值 操作符;
+    int64_t 序数;
+    uint32_t 组件数;
+    uint32_t 组序 = 表::不在;
+    组件事实 此{}, 后二{};
+
+    const 组件事实& 事实() const { return 组序 == 表::不在 ? 此 : 表::组件之(组序); }
+    // The keyword at 序数 + 2 (after a bound name, or the one the continuation tries).
+    const 组件事实& 后二事实() const { return 组序 == 表::不在 ? 后二 : 表::组件之(组序 + 2); }
+};
+
+// The pair read, or the value of a wrong shape.
+坏值 读对(棠符值 对, 对读& 出) {
+    if (!是符序(对) || !是(元组项(对, 1), 种类::整数) || 整数之(元组项(对, 1)) < 0) return {对, "符序"};
+    出.操作符 = 元组项(对, 0);
+    出.序数 = 整数之(元组项(对, 1));
+    uint32_t t = 表::行(出.操作符);
+    if (t != 表::不在) {
+        出.组件数 = 表::组件数(t);
+        if (uint64_t(出.序数) < 出.组件数) 出.组序 = 表::组序(t, uint32_t(出.序数));
+        else 出.此 = {组件号::元素组件, "", 0, false, 续接::长度不正确};
+        return {};
+    }
+    坏值 f;
+    if (!操作::操作符完好(出.操作符, 出.组件数, f.值, f.处)) return f;
+    if (uint64_t(出.序数) >= 出.组件数) return {对, "符序"};
+    出.此 = 操作::组件事实之(出.操作符, uint32_t(出.序数), 出.组件数);
+    if (uint64_t(出.序数) + 2 < 出.组件数) 出.后二 = 操作::组件事实之(出.操作符, uint32_t(出.序数) + 2, 出.组件数);
+    return {};
+}
+
+// The keyword text value of component i of an operator (a keyword there).
+棠符值 组件文本值(棠符值 操作符, int64_t i) {
+    棠符值 l = 操作符组件们(操作符);
+    for (; i > 0; i--) l = 列尾(l);
     return 组件串(列头(l));
 }
 
-std::string_view 首字(std::string_view 词) {
-    return 词.substr(0, 字符结尾(reinterpret_cast<const unsigned char*>(词.data()), 词.size(), 0));
-}
+// ---- Building ----------------------------------------------------------------------------
 
-// The bare character element at the head of the input, or null.
-棠符值 首字符元素(棠符值 输入) {
-    if (!是列单元(输入) || 是空列(输入)) return 空值;
-    棠符值 e = 列头(输入);
-    if (!是节点(e, 节点名称号::具体字符节点) || !是列单元(节点参数(e)) || !是空列(节点参数(e))) return 空值;
-    return 是文本(节点字段(e, 0)) ? 节点字段(e, 0) : 空值;
-}
+// Builds the candidates while the heap has room for them; past that, only counts the slots,
+// for the analysis to run again once the room is made. Values made while counting are null,
+// and the analysis never reads what it makes.
+class 造候选 {
+  public:
+    uint64_t 槽数 = 0;
+    bool 满 = false;
 
-// ---- The first-character index ---------------------------------------------------------------
+    棠符值 元组(std::initializer_list<棠符值> 项) {
+        if (!有(项.size())) return 空值;
+        棠符值* p = 分配槽位(项.size());
+        uint64_t i = 0;
+        for (棠符值 v : 项) p[i++] = v;
+        return 元组值(p, 项.size());
+    }
+    棠符值 缀(棠符值 头, 棠符值 尾) { return 有(2) ? 列缀(头, 尾) : 空值; }
+    棠符值 栈操作符(棠符值 对们, 棠符值 词) { return 有(2) ? 构造值(uint64_t(栈素号::栈操作符), 对们, 词) : 空值; }
+    棠符值 栈绑定(棠符值 名, 棠符值 前, 棠符值 后) { return 有(3) ? 构造值(uint64_t(栈素号::栈绑定), 名, 前, 后) : 空值; }
+    棠符值 栈式(棠符值 式, 棠符值 标记) { return 有(2) ? 构造值(uint64_t(栈素号::栈式), 式, 标记) : 空值; }
+    棠符值 标记(语义标记种类号 k, 棠符值 文) { return 有(2) ? 语义标记草稿值(语义标记种类值(k), 文) : 空值; }
 
-// A character of up to 7 bytes as one number: its bytes, then its length in the top byte; 0
-// for a longer one, which no indexed keyword begins with.
-uint64_t 字键(std::string_view 字) {
-    if (字.empty() || 字.size() > 7) return 0;
-    uint64_t 键 = uint64_t(字.size()) << 56;
-    for (size_t i = 0; i < 字.size(); i++) 键 |= uint64_t(uint8_t(字[i])) << (8 * i);
-    return 键;
-}
+    // A candidate after the others: (stack, elements, rest). With 可单, the first is held as
+    // its three values until a second comes.
+    bool 可单 = false;
+    void 候选(棠符值 栈, 棠符值 素们, 棠符值 余) {
+        if (可单 && 个数 == 0) {
+            单 = {栈, 素们, 余};
+            个数 = 1;
+            return;
+        }
+        if (可单 && 个数 == 1) 入列(单[0], 单[1], 单[2]);
+        入列(栈, 素们, 余);
+        个数++;
+    }
+    // The list, or null with the one candidate in the three slots.
+    棠符值 收(棠符值* 单槽) {
+        if (!可单 || 个数 != 1) return 首;
+        for (int i = 0; i < 3; i++) 单槽[i] = 单[i];
+        return 空值;
+    }
 
-// One cached list: its candidates by the first character of their keywords, each bucket a
-// list in list order, the buckets held in one tuple (a root). The buckets are found by open
-// addressing over the character's number. A keyword that is not there, is empty or begins
-// with a character of more than 7 bytes leaves the list without an index.
-struct 首字索引 {
-    static constexpr uint64_t 格数 = 64;
-    棠符值* 列槽 = nullptr;
-    std::array<uint64_t, 格数> 键们{};
-    std::array<uint64_t, 格数> 桶号们{};
-    uint64_t 桶数 = 0;
-    棠符值 桶们 = 空值;
+  private:
+    棠符值 首 = 空列, 末 = 空值;
+    uint64_t 个数 = 0;
+    std::array<棠符值, 3> 单{};
 
-    uint64_t 格(uint64_t 键) const {
-        uint64_t i = (键 * 0x9E3779B97F4A7C15u) >> 58;
-        while (键们[i] != 0 && 键们[i] != 键) i = (i + 1) % 格数;
-        return i;
+    void 入列(棠符值 栈, 棠符值 素们, 棠符值 余) {
+        棠符值 c = 元组({栈, 素们, 余});
+        棠符值 格 = 缀(c, 空列);
+        if (满) return;
+        if (是空列(首)) 首 = 格;
+        else 构造字段(末)[1] = 格;
+        末 = 格;
+    }
+
+    bool 有(uint64_t n) {
+        槽数 += n;
+        if (!满 && n > uint64_t(当前堆结束 - 棠符_当前分配指针)) 满 = true;
+        return !满;
     }
 };
-首字索引 各索引[2];
 
-void 建索引(首字索引& 引, 棠符值* 列槽) {
-    引.列槽 = nullptr;
-    引.键们.fill(0);
-    引.桶数 = 0;
-    if (!列槽) return;
-    std::vector<uint64_t> 各号;
-    for (棠符值 l = *列槽; !是空列(l); l = 列尾(l)) {
-        棠符值 词 = 候选关键词(列头(l));
-        uint64_t 键 = 词.描述 == 0 ? 0 : 字键(首字(视图(词)));
-        if (键 == 0 || 引.桶数 == 引.格数 / 2) return;
-        uint64_t i = 引.格(键);
-        if (引.键们[i] == 0) {
-            引.键们[i] = 键;
-            引.桶号们[i] = 引.桶数++;
+// ---- The continuation search -----------------------------------------------------------------
+//
+// From the 栈操作符 at index 1 down through the operators that the operand on top would
+// complete: the keyword components that may come next, in candidate order. What a stack list
+// yields depends on that list alone, and readings share the tails of their stacks, so a
+// right-nested chain (甲；乙；丙…) would walk the whole chain again at every operand. The answer
+// for each list met is kept under the list's address. While the very detailed debug lines are
+// on, every search is walked afresh, so that each nested search writes its own line.
+
+// A keyword component to try: the candidate (operator, index) and the keyword's text; its
+// component number for an operator of the table.
+struct 续接项 {
+    棠符值 操作符;
+    int64_t 序数;
+    棠符值 关键词;
+    uint32_t 组序;
+};
+using 续接项们 = std::shared_ptr<const std::vector<续接项>>;
+
+// What the search from one list gives: the keywords to try (null for none), or the text raised.
+struct 续接答 {
+    续接项们 项们;
+    const char* 错误 = nullptr;
+};
+
+按址缓存<续接答> 续接表;
+
+// The list k cells further down, or 空列 when it ends first.
+坏值 下移(棠符值 格, int64_t k, 棠符值& 出) {
+    for (; k > 0; k--) {
+        if (!是列单元(格)) return {格, "栈"};
+        if (是空列(格)) break;
+        格 = 列尾(格);
+    }
+    if (!是列单元(格)) return {格, "栈"};
+    出 = 格;
+    return {};
+}
+
+// What one pair asks for: a keyword to try, the search further down, nothing, or a fault.
+struct 符序所需 {
+    enum { 试关键词, 下探, 无, 错 } 类;
+    续接项 项{};
+    棠符值 下 = 空值;
+    const char* 错误 = nullptr;
+};
+
+坏值 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
+    对读 p;
+    if (坏值 f = 读对(对, p)) return f;
+    switch (p.事实().续) {
+        case 续接::纯真连续: 出 = {符序所需::错, {}, 空值, "组件中纯真连续的参数"}; return {};
+        case 续接::长度不正确: 出 = {符序所需::错, {}, 空值, "组件的长度不正确"}; return {};
+        case 续接::试关键词: {
+            uint32_t k = p.组序 == 表::不在 ? 表::不在 : p.组序 + 2;
+            出 = {符序所需::试关键词, {p.操作符, p.序数 + 2, 组件文本值(p.操作符, p.序数 + 2), k}, 空值, nullptr};
+            return {};
         }
-        各号.push_back(引.桶号们[i]);
+        case 续接::下探: break;
     }
-    // Built from the back, so that each bucket keeps list order; nothing collects meanwhile.
-    棠符值* 桶 = 分配槽位(引.桶数 + 1);
-    for (uint64_t i = 0; i <= 引.桶数; i++) 桶[i] = 空列;
-    std::vector<棠符值> 候选们;
-    for (棠符值 l = *列槽; !是空列(l); l = 列尾(l)) 候选们.push_back(列头(l));
-    for (uint64_t i = 候选们.size(); i-- > 0;) 桶[各号[i]] = 列缀(候选们[i], 桶[各号[i]]);
-    引.桶们 = 元组值(桶, 引.桶数 + 1);
-    引.列槽 = 列槽;
+    棠符值 下;
+    if (坏值 f = 下移(格, p.序数 + 1, 下)) return f;
+    出 = {是空列(下) ? 符序所需::无 : 符序所需::下探, {}, 下, nullptr};
+    return {};
 }
 
-// The bucket of the input's first character when the candidates are an indexed list (空列
-// for a character no keyword begins with), else null.
-棠符值 索引桶(棠符值 候选们, 棠符值 输入) {
-    for (const 首字索引& 引 : 各索引) {
-        if (!引.列槽 || 引.列槽->载荷 != 候选们.载荷 || 引.列槽->描述 != 候选们.描述) continue;
-        棠符值 字 = 首字符元素(输入);
-        uint64_t 键 = 字.描述 == 0 ? 0 : 字键(视图(字));
-        if (键 == 0) return 空列;
-        uint64_t i = 引.格(键);
-        return 引.键们[i] == 0 ? 空列 : 元组项(引.桶们, 引.桶号们[i]);
-    }
-    return 空值;
+// The 栈操作符's candidates at the head of the list, or null when the head is none.
+棠符值 首操作符候选(棠符值 格) {
+    棠符值 素 = 列头(格);
+    return 栈素号之(素) == uint64_t(栈素号::栈操作符) ? 字段(素, 0) : 空值;
 }
 
-// ---- Matching --------------------------------------------------------------------------------
+// The answer for the list at 格 into the table, every list below it that it needs first (an
+// explicit stack: a list whose needs are not all known is visited again once they are).
+坏值 续接记入(棠符值 格) {
+    std::vector<棠符值> 待{格};
+    while (!待.empty()) {
+        棠符值 x = 待.back();
+        if (续接表.找(x.载荷)) {
+            待.pop_back();
+            continue;
+        }
+        棠符值 候选们 = 首操作符候选(x);
+        续接答 答;
+        if (候选们.描述 == 0) {
+            答.错误 = "不可能285，期待栈操作符";
+            续接表.记(x.载荷, 答);
+            待.pop_back();
+            continue;
+        }
+        // The parts in candidate order, up to the first fault; a list below not known yet
+        // is visited first. A keyword to try is a part of its own, a list below one part.
+        std::vector<续接项们> 部分们;
+        bool 齐 = true;
+        for (棠符值 l = 候选们; 齐 && !答.错误; l = 列尾(l)) {
+            if (!是列单元(l)) return {l, "符序们"};
+            if (是空列(l)) break;
+            符序所需 需;
+            if (坏值 f = 符序所需之(x, 列头(l), 需)) return f;
+            if (需.类 == 符序所需::错) 答.错误 = 需.错误;
+            if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
+            if (需.类 != 符序所需::下探) continue;
+            const 续接答* 下答 = 续接表.找(需.下.载荷);
+            if (!下答) {
+                待.push_back(需.下);
+                齐 = false;
+            } else if (下答->错误) {
+                答.错误 = 下答->错误;
+            } else if (下答->项们) {
+                部分们.push_back(下答->项们);
+            }
+        }
+        if (!齐) continue;
+        // One part is shared as it is, so a chain of completed operators costs nothing.
+        if (!答.错误 && 部分们.size() == 1) 答.项们 = 部分们[0];
+        if (!答.错误 && 部分们.size() > 1) {
+            std::vector<续接项> 合;
+            for (const 续接项们& 部分 : 部分们) 合.insert(合.end(), 部分->begin(), 部分->end());
+            答.项们 = std::make_shared<const std::vector<续接项>>(std::move(合));
+        }
+        续接表.记(x.载荷, std::move(答));
+        待.pop_back();
+    }
+    return {};
+}
+
+// The same walk done afresh, in the order of the searches, each search's (index, element)
+// noted as it begins.
+坏值 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
+              const char*& 错误) {
+    struct 层 {
+        int64_t 序数;
+        棠符值 格;
+        棠符值 余;
+    };
+    std::vector<层> 层们;
+    auto 进入 = [&](int64_t n, 棠符值 x) {
+        棠符值 候选们 = 首操作符候选(x);
+        if (候选们.描述 == 0) {
+            错误 = "不可能285，期待栈操作符";
+            return false;
+        }
+        轨迹.push_back({n, 列头(x)});
+        层们.push_back({n, x, 候选们});
+        return true;
+    };
+    if (!进入(1, 格)) return {};
+    while (!层们.empty()) {
+        层 t = 层们.back();
+        if (!是列单元(t.余)) return {t.余, "符序们"};
+        if (是空列(t.余)) {
+            层们.pop_back();
+            continue;
+        }
+        层们.back().余 = 列尾(t.余);
+        符序所需 需;
+        if (坏值 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
+        if (需.类 == 符序所需::错) {
+            错误 = 需.错误;
+            return {};
+        }
+        if (需.类 == 符序所需::试关键词) 项们.push_back(需.项);
+        if (需.类 == 符序所需::下探 && !进入(t.序数 + 整数之(元组项(列头(t.余), 1)) + 1, 需.下)) return {};
+    }
+    return {};
+}
+
+// The keywords the search from index 1 of the stack tries, into 项们 (null for none; the
+// table's own when it is kept there); the searches noted in 轨迹 when 记轨迹; or the text
+// raised, in 错误 (the searches begun before it still noted).
+坏值 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
+              const char*& 错误) {
+    错误 = nullptr;
+    棠符值 格 = 列尾(栈);
+    if (记轨迹) {
+        auto 走过 = std::make_shared<std::vector<续接项>>();
+        项们 = 走过;
+        return 续接遍历(格, *走过, 轨迹, 错误);
+    }
+    if (坏值 f = 续接记入(格)) return f;
+    const 续接答* 答 = 续接表.找(格.载荷);
+    错误 = 答->错误;
+    项们 = 答->项们;
+    return {};
+}
+
+// ---- Input analysis --------------------------------------------------------------------------
+
+// Where the first 栈操作符 lies, counted from the top; -1 when the stack has none, -2 for a cell
+// that is no list (left in 坏处).
+int64_t 首个栈操作符序(棠符值 栈, 棠符值& 坏处) {
+    for (int64_t i = 0;; i++, 栈 = 列尾(栈)) {
+        if (!是列单元(栈)) {
+            坏处 = 栈;
+            return -2;
+        }
+        if (是空列(栈)) return -1;
+        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return i;
+    }
+}
+
+// The kinds of lexical element the two tables tell apart, by the head of the input.
+enum class 元素类 { 空, 标识符, 字符串, 字符, 带注释标识符, 带注释字符串, 带注释其他, 其他 };
+
+bool 是无参节点(棠符值 e, 节点名称号 k) { return 是节点(e, k) && 是列单元(节点参数(e)) && 是空列(节点参数(e)); }
+
+元素类 元素类之(棠符值 输入) {
+    if (是空列(输入)) return 元素类::空;
+    棠符值 e = 列头(输入);
+    if (是表达式(e, 表达式号::自由变量)) return 元素类::标识符;
+    if (是无参节点(e, 节点名称号::字符串节点)) return 元素类::字符串;
+    if (是无参节点(e, 节点名称号::具体字符节点)) return 元素类::字符;
+    if (!是节点(e, 节点名称号::带注释节点)) return 元素类::其他;
+    棠符值 参 = 节点参数(e);
+    if (!是列单元(参) || 是空列(参) || !是列单元(列尾(参)) || !是空列(列尾(参))) return 元素类::其他;
+    if (是表达式(列头(参), 表达式号::自由变量)) return 元素类::带注释标识符;
+    if (是无参节点(列头(参), 节点名称号::字符串节点)) return 元素类::带注释字符串;
+    return 元素类::带注释其他;
+}
+
+// One analysis: the stack and the input it looks at, how operands carry their tag, the
+// builder, and what it ends with besides its candidates.
+struct 分析 {
+    棠符值 栈, 输入;
+    bool 单标记;
+    造候选& 造;
+    分析结局 结局{};
+    std::vector<std::pair<int64_t, 棠符值>> 轨迹;
+
+    bool 出错(分析结局::类别 类, const char* 文 = nullptr, 棠符值 值 = 空值) {
+        结局 = {类, 文, 值};
+        return false;
+    }
+    bool 形坏(坏值 f) { return 出错(分析结局::形坏, f.处, f.值); }
+
+    bool 整体(bool 记轨迹);
+    bool 顶操作符读法();
+    bool 续接读法(bool 记轨迹);
+    bool 下个字符(棠符值 所上栈, bool 开始);
+    void 操作数读法(棠符值 所上栈, 元素类 类);
+    bool 关键词读法(棠符值 所上栈, bool 开始);
+    void 合并(棠符值 所上栈, const std::vector<续接项>& 项们);
+    bool 绑定读法(棠符值 顶, const 对读& p, 棠符值 对);
+};
+
+bool 分析::整体(bool 记轨迹) {
+    棠符值 坏处;
+    int64_t 序 = 首个栈操作符序(栈, 坏处);
+    if (序 == -2) return 形坏({坏处, "栈"});
+    if (序 >= 2) return 出错(分析结局::抛文, "栈上不应当存在连续表达式！");
+    if (序 == 1) return 续接读法(记轨迹);
+    if (序 == 0) return 顶操作符读法();
+    return 下个字符(栈, 是空列(栈));
+}
+
+// The one candidate of an operand at the head of the input: the stack, [栈式(the element as
+// it stands, its tag)], the rest. The tag carries the bare name or the string's content; it
+// stands alone or in a list of one, as the analysis is asked.
+void 分析::操作数读法(棠符值 所上栈, 元素类 类) {
+    棠符值 e = 列头(输入);
+    棠符值 内 = 类 == 元素类::带注释标识符 || 类 == 元素类::带注释字符串 ? 列头(节点参数(e)) : e;
+    bool 是名 = 类 == 元素类::标识符 || 类 == 元素类::带注释标识符;
+    棠符值 标记 = 是名 ? 造.标记(语义标记种类号::引用标识符标记, 自由变量名(内))
+                       : 造.标记(语义标记种类号::字符串标记, 节点字段(内, 0));
+    if (!单标记) 标记 = 造.缀(标记, 空列);
+    造.候选(所上栈, 造.缀(造.栈式(e, 标记), 空列), 列尾(输入));
+}
+
+// stack, with a character at the head of the input: one reading per keyword of the start (or
+// continuation) keywords of the default set that begins the input. The set's table has them
+// grouped; another set in the slot is walked, its keywords grouped as they match.
+bool 分析::关键词读法(棠符值 所上栈, bool 开始) {
+    if (表::已造() && 操作::是默认集(总集::默认操作符)) {
+        const std::vector<表::关键词组>* 组们 = 表::首字关键词(开始 ? 0 : 1, 视图(节点字段(列头(输入), 0)));
+        if (!组们) return true;
+        for (const 表::关键词组& g : *组们) {
+            棠符值 余;
+            if (以关键词开头(输入, g.文, &余)) 造.候选(所上栈, 表::值(g.值序), 余);
+        }
+        return true;
+    }
+    std::vector<std::pair<棠符值, int64_t>> 对们;
+    坏值 f;
+    if (!操作::集关键词对(总集::默认操作符, 开始, 对们, f.值, f.处)) return 形坏(f);
+    std::vector<续接项> 项们;
+    for (auto [op, i] : 对们) 项们.push_back({op, i, 组件文本值(op, i), 表::不在});
+    合并(所上栈, 项们);
+    return true;
+}
+
+// The keywords to try that begin the input, grouped by their length in characters (at one
+// position two keywords of one length are one keyword), in the order of their first match:
+// one reading each, (stack, [栈操作符(the group's pairs, the keyword)], the rest after it).
+void 分析::合并(棠符值 所上栈, const std::vector<续接项>& 项们) {
+    struct 配 {
+        const 续接项* 项;
+        uint64_t 字数;
+        棠符值 余;
+    };
+    std::vector<配> 配们;
+    for (const 续接项& 项 : 项们) {
+        棠符值 余;
+        if (!以关键词开头(输入, 视图(项.关键词), &余)) continue;
+        uint64_t n = 项.组序 == 表::不在 ? 字符个数(无符号字节(项.关键词), 文本长度(项.关键词)) : 表::组件之(项.组序).字数;
+        配们.push_back({&项, n, 余});
+    }
+    for (size_t i = 0; i < 配们.size(); i++) {
+        bool 已有 = false;
+        for (size_t j = 0; j < i; j++) 已有 = 已有 || 配们[j].字数 == 配们[i].字数;
+        if (已有) continue;
+        size_t 个数 = 0;
+        for (size_t j = i; j < 配们.size(); j++) 个数 += 配们[j].字数 == 配们[i].字数;
+        棠符值 素们;
+        if (个数 == 1 && 配们[i].项->组序 != 表::不在) {
+            素们 = 表::单符栈素列(配们[i].项->组序);
+        } else {
+            棠符值 首 = 空列;
+            for (size_t j = 配们.size(); j-- > i;) {
+                if (配们[j].字数 != 配们[i].字数) continue;
+                const 续接项& 项 = *配们[j].项;
+                棠符值 对 = 项.组序 != 表::不在 ? 表::符序(项.组序) : 造.元组({项.操作符, 整数值(项.序数)});
+                首 = 造.缀(对, 首);
+            }
+            素们 = 造.缀(造.栈操作符(首, 配们[i].项->关键词), 空列);
+        }
+        造.候选(所上栈, 素们, 配们[i].余);
+    }
+}
+
+bool 分析::下个字符(棠符值 所上栈, bool 开始) {
+    if (!是列单元(输入)) return 形坏({输入, "输入"});
+    元素类 类 = 元素类之(输入);
+    if (类 == 元素类::空) return true;
+    if (类 == 元素类::带注释其他) return 出错(分析结局::抛文, "带注释词法元素不是字符串或标识符");
+    if (类 == 元素类::其他) return 出错(分析结局::解表73);
+    if (类 == 元素类::字符) return 关键词读法(所上栈, 开始);
+    if (开始) 操作数读法(所上栈, 类);
+    return true;
+}
+
+// A bound name: the input's head (wrappers looked through) is a name, the keyword after the
+// name's slot follows it at once. The reading narrows the top to the pair.
+bool 分析::绑定读法(棠符值 顶, const 对读& p, 棠符值 对) {
+    if (是空列(输入)) return false;
+    棠符值 名 = 注释::去表层(列头(输入)), 余;
+    if (!是表达式(名, 表达式号::自由变量)) return false;
+    if (!以关键词开头(列尾(输入), p.后二事实().文, &余)) return false;
+    棠符值 后素 = p.组序 != 表::不在
+                      ? 表::单符栈素(p.组序 + 2)
+                      : 造.栈操作符(造.缀(造.元组({p.操作符, 整数值(p.序数 + 2)}), 空列), 组件文本值(p.操作符, p.序数 + 2));
+    棠符值 前 = 注释::表层前置注释之(列头(输入)), 后 = 注释::表层后置注释之(列头(输入));
+    棠符值 素们 = 造.缀(造.栈绑定(自由变量名(名), 前, 后), 造.缀(后素, 空列));
+    棠符值 单对 = p.组序 != 表::不在 ? 表::单符序列(p.组序) : 造.缀(对, 空列);
+    造.候选(造.缀(造.栈操作符(单对, 字段(顶, 1)), 列尾(栈)), 素们, 余);
+    return true;
+}
+
+// A 栈操作符 on top: first the readings of a bound name after the keyword, pair by pair, then
+// the operand or prefix readings of the pairs that take none, from the top narrowed to those
+// pairs (the very stack when they are all of them).
+bool 分析::顶操作符读法() {
+    棠符值 顶 = 列头(栈);
+    uint64_t 对数 = 0, 留数 = 0;
+    for (棠符值 l = 字段(顶, 0);; l = 列尾(l), 对数++) {
+        if (!是列单元(l)) return 形坏({l, "符序们"});
+        if (是空列(l)) break;
+        对读 p;
+        if (坏值 f = 读对(列头(l), p)) return 形坏(f);
+        if (!p.事实().后随绑定) 留数++;
+        else 绑定读法(顶, p, 列头(l));
+    }
+    if (留数 == 0) return true;
+    棠符值 所上栈 = 栈;
+    if (留数 < 对数) {
+        棠符值 留 = 空列;
+        std::vector<棠符值> 各对;
+        for (棠符值 l = 字段(顶, 0); !是空列(l); l = 列尾(l)) 各对.push_back(列头(l));
+        for (size_t i = 各对.size(); i-- > 0;) {
+            对读 p;
+            读对(各对[i], p);
+            if (!p.事实().后随绑定) 留 = 造.缀(各对[i], 留);
+        }
+        所上栈 = 造.缀(造.栈操作符(留, 字段(顶, 1)), 列尾(栈));
+    }
+    return 下个字符(所上栈, true);
+}
+
+// One element on top of the first 栈操作符: the keywords that continue an open operator below,
+// then the infix and postfix keywords.
+bool 分析::续接读法(bool 记轨迹) {
+    续接项们 项们;
+    const char* 错误;
+    if (坏值 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
+    if (错误) return 出错(分析结局::抛文, 错误);
+    if (项们) 合并(栈, *项们);
+    return 下个字符(栈, false);
+}
+
+// Which part of the analysis runs: all of it, or the next element alone as the start or the
+// continuation table takes it.
+enum class 部分 { 整体, 开始, 后续 };
+
+// The analysis once; again after the room for what it builds when the heap had not enough.
+分析结局 分析一次(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
+                  部分 哪, 棠符值* 单槽 = nullptr) {
+    for (;;) {
+        造候选 造;
+        造.可单 = 单槽 != nullptr;
+        分析 a{栈, 输入, 单标记, 造};
+        bool 成 = 哪 == 部分::整体 ? a.整体(轨迹槽 != nullptr) : a.下个字符(栈, 哪 == 部分::开始);
+        // A noted search: its pair and cell.
+        uint64_t 轨迹槽数 = 轨迹槽 ? 4 * a.轨迹.size() : 0;
+        if (!造.满 && 轨迹槽数 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) {
+            if (轨迹槽) {
+                棠符值 首, 末;
+                建列开始(首, 末);
+                for (const auto& [n, 素] : a.轨迹) 建列追加(首, 末, 新元组(整数值(n), 素));
+                *轨迹槽 = 建列收尾(首, 末, 空列);
+            }
+            出 = 成 ? 造.收(单槽) : 空列;
+            return 成 ? 分析结局{} : a.结局;
+        }
+        棠符_预留空间(帧, 存活槽数, 造.槽数 + 轨迹槽数);
+    }
+}
+
+namespace 配置 = 编译数据::编译配置::全局配置;
+namespace 输出 = 编译数据::编译配置::编译期输出;
+namespace 异常 = 标准库::语言核心::异常;
+namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
+
+// ---- Debug lines -----------------------------------------------------------------------------
+
+// (null): the captured pieces, printed where they are pairs, joined. Locals: the pieces left;
+// the texts (first and last cell); the latest text.
+棠符_函数_带捕获(分段消息, 1, 4, 1)
+    棠符_局部(0) = 棠符_捕获(0);
+    建列开始(棠符_局部(1), 棠符_局部(2));
+    while (!是空列(棠符_局部(0))) {
+        if (是文本(列头(棠符_局部(0)))) {
+            棠符_局部(3) = 列头(棠符_局部(0));
+        } else {
+            棠符_调用(棠符_局部(3), 元组项(列头(棠符_局部(0)), 0), 元组项(列头(棠符_局部(0)), 1));
+            if (!是文本(棠符_局部(3))) return 棠符_模式匹配失败(帧, 棠符_局部(3), "字符串");
+        }
+        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
+        棠符_局部(0) = 列尾(棠符_局部(0));
+        棠符_本帧回收检查();
+    }
+    棠符_局部(1) = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列);
+    {
+        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(1));
+        棠符_本帧预留空间(拼接文本所需槽数(总长));
+        棠符_返回(间合之(棠符_文本(""), 棠符_局部(1), 总长));
+    }
+棠符_结束
+
+// ---- Failures --------------------------------------------------------------------------------
+
+// input: "解表73：输入是" and the whole input printed. Locals: the input printed.
+棠符_函数(解表73体, 1, 1)
+    棠符_调用(棠符_局部(0), 表示::表达式列表示, 棠符_参数(0));
+    棠符_尾调用(异常::发生事故,
+                合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"解表73：输入是", 视图(棠符_局部(0))}); }));
+棠符_结束
+
+// ---- The definitions ---------------------------------------------------------------------------
 
 // input, candidates: (keyword, candidate, rest) for every candidate whose keyword begins the
 // input, in candidate order. Locals: the candidates left; the matches (first and last cell);
 // the keyword.
 棠符_函数(匹配操作符字符体, 2, 4)
-    棠符_局部(0) = 索引桶(棠符_参数(1), 棠符_参数(0));
-    if (棠符_局部(0).描述 == 0) 棠符_局部(0) = 棠符_参数(1);
     建列开始(棠符_局部(1), 棠符_局部(2));
-    for (;; 棠符_局部(0) = 列尾(棠符_局部(0))) {
+    for (棠符_局部(0) = 棠符_参数(1);; 棠符_局部(0) = 列尾(棠符_局部(0))) {
         if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "列");
         if (是空列(棠符_局部(0))) break;
-        棠符_局部(3) = 候选关键词(列头(棠符_局部(0)));
-        if (棠符_局部(3).描述 == 0) {
-            if (!是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
-            棠符_调用(棠符_局部(3), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(0)), 0));
-            棠符_调用(棠符_局部(3), 棠符_局部(3), 元组项(列头(棠符_局部(0)), 1));
-        }
+        if (!是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
+        棠符_调用(棠符_局部(3), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(0)), 0));
+        棠符_调用(棠符_局部(3), 棠符_局部(3), 元组项(列头(棠符_局部(0)), 1));
         {
             棠符值 余;
             if (以关键词开头(棠符_参数(0), 视图(棠符_局部(3)), &余)) {
@@ -220,507 +704,77 @@ void 建索引(首字索引& 引, 棠符值* 列槽) {
     棠符_尾调用(棠符_局部(1), 棠符_局部(0));
 棠符_结束
 
-
-// ---- Debug lines -----------------------------------------------------------------------------
-
-// (null): the captured pieces, printed where they are pairs, joined. Locals: the pieces left;
-// the texts (first and last cell); the latest text.
-棠符_函数_带捕获(分段消息, 1, 4, 1)
-    棠符_局部(0) = 棠符_捕获(0);
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    while (!是空列(棠符_局部(0))) {
-        if (是文本(列头(棠符_局部(0)))) {
-            棠符_局部(3) = 列头(棠符_局部(0));
-        } else {
-            棠符_调用(棠符_局部(3), 元组项(列头(棠符_局部(0)), 0), 元组项(列头(棠符_局部(0)), 1));
-            if (!是文本(棠符_局部(3))) return 棠符_模式匹配失败(帧, 棠符_局部(3), "字符串");
-        }
-        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
-        棠符_局部(0) = 列尾(棠符_局部(0));
-        棠符_本帧回收检查();
-    }
-    棠符_局部(1) = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列);
-    {
-        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(1));
-        棠符_本帧预留空间(拼接文本所需槽数(总长));
-        棠符_返回(间合之(棠符_文本(""), 棠符_局部(1), 总长));
-    }
-棠符_结束
-
-// ---- The continuation search -----------------------------------------------------------------
-//
-// From the 栈操作符 at index 1 down through the operators that the operand on top would
-// complete: the keyword components that may come next, in candidate order. What a stack list
-// yields depends on that list alone, and readings share the tails of their stacks, so a
-// right-nested chain (甲；乙；丙…) would walk the whole chain again at every operand. The answer
-// for each list met is kept under the list's address while the heap stays where it is: a
-// collection, or a table grown past its bound, empties it. While the very detailed debug lines
-// are on, every search is walked afresh, so that each nested search writes its own line.
-
-// A keyword component to try: the candidate (operator, index) and the keyword's text.
-struct 续接项 {
-    棠符值 操作符;
-    int64_t 序数;
-    棠符值 关键词;
-};
-using 续接项们 = std::shared_ptr<const std::vector<续接项>>;
-
-// What the search from one list gives: the keywords to try (null for none), or the text raised.
-struct 续接答 {
-    续接项们 项们;
-    const char* 错误 = nullptr;
-};
-
-// A value of a wrong shape met on the way: a missing case of a match.
-struct 续接失败 {
-    棠符值 值 = 空值;
-    const char* 处 = nullptr;
-    explicit operator bool() const { return 处 != nullptr; }
-};
-
-struct 续接备忘 {
-    static constexpr size_t 上限 = 1 << 16;
-    std::unordered_map<uint64_t, 续接答> 表;
-    uint64_t 回收次数 = 0;
-    const 棠符值* 堆 = nullptr;
-
-    // Addresses name lists only between two collections of one heap.
-    void 校准() {
-        if (回收次数 == 垃圾回收次数 && 堆 == 当前堆 && 表.size() < 上限) return;
-        表.clear();
-        回收次数 = 垃圾回收次数;
-        堆 = 当前堆;
-    }
-    const 续接答* 找(棠符值 格) const {
-        auto 处 = 表.find(格.载荷);
-        return 处 == 表.end() ? nullptr : &处->second;
-    }
-};
-续接备忘 续接表;
-
-// A pair (operator, index) with the operator's components counted.
-struct 符序读 {
-    棠符值 操作符;
-    int64_t 序数;
-    int64_t 组件数;
-};
-
-续接失败 读符序(棠符值 对, 符序读& 出) {
-    if (!是(对, 种类::元组) || 计数之(对) != 2 || !是操作符(元组项(对, 0)) || !是(元组项(对, 1), 种类::整数) ||
-        整数之(元组项(对, 1)) < 0) {
-        return {对, "符序"};
-    }
-    出 = {元组项(对, 0), 整数之(元组项(对, 1)), 0};
-    for (棠符值 l = 操作符组件们(出.操作符);; l = 列尾(l), 出.组件数++) {
-        if (!是列单元(l)) return {l, "组件们"};
-        if (是空列(l)) return {};
-    }
+// One part of the analysis of the slots, its candidates as the definitions give them.
+跳转 分析后交出(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, 部分 哪) {
+    分析结局 r = 分析一次(帧, 存活槽数, 栈, 输入, 出, false, nullptr, 哪);
+    if (r.类 != 分析结局::成) return 分析失败(帧, r, 输入);
+    return 返回(帧, 出);
 }
 
-棠符值 第几组件(棠符值 操作符, int64_t i) {
-    棠符值 l = 操作符组件们(操作符);
-    for (; i > 0; i--) l = 列尾(l);
-    return 列头(l);
+template <部分 哪>
+跳转 分析部分(棠符值* 帧, uint64_t 存活槽数, 棠符值 栈, 棠符值 输入) {
+    帧[首局部槽] = 栈;
+    帧[首局部槽 + 1] = 输入;
+    return 分析后交出(帧, 存活槽数, 帧[首局部槽], 帧[首局部槽 + 1], 帧[首局部槽 + 2], 哪);
 }
-
-// The list k cells further down, or 空列 when it ends first.
-续接失败 下移(棠符值 格, int64_t k, 棠符值& 出) {
-    for (; k > 0; k--) {
-        if (!是列单元(格)) return {格, "栈"};
-        if (是空列(格)) break;
-        格 = 列尾(格);
-    }
-    if (!是列单元(格)) return {格, "栈"};
-    出 = 格;
-    return {};
-}
-
-// What one pair asks for: a keyword to try, the search further down, nothing, or a fault.
-struct 符序所需 {
-    enum { 试关键词, 下探, 无, 错 } 类;
-    续接项 项{};
-    棠符值 下 = 空值;
-    const char* 错误 = nullptr;
-};
-
-续接失败 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
-    符序读 p;
-    if (续接失败 f = 读符序(对, p)) return f;
-    int64_t 余 = p.组件数 - p.序数;
-    if (余 > 2) {
-        棠符值 c = 第几组件(p.操作符, p.序数 + 2);
-        if (组件号之(c) == 0) return {c, "组件"};
-        if (组件号之(c) != uint64_t(组件号::字符串组件)) {
-            出 = {符序所需::错, {}, 空值, "组件中纯真连续的参数"};
-        } else {
-            出 = {符序所需::试关键词, {p.操作符, p.序数 + 2, 组件串(c)}, 空值, nullptr};
-        }
-        return {};
-    }
-    if (余 < 2) {
-        出 = {符序所需::错, {}, 空值, "组件的长度不正确"};
-        return {};
-    }
-    棠符值 下;
-    if (续接失败 f = 下移(格, p.序数 + 1, 下)) return f;
-    出 = {是空列(下) ? 符序所需::无 : 符序所需::下探, {}, 下, nullptr};
-    return {};
-}
-
-// The 栈操作符's candidates at the head of the list, or null when the head is none.
-棠符值 首操作符候选(棠符值 格) {
-    棠符值 素 = 列头(格);
-    return 栈素号之(素) == uint64_t(栈素号::栈操作符) ? 字段(素, 0) : 空值;
-}
-
-// The answer for the list at 格 into the table, every list below it that it needs first (an
-// explicit stack: a list whose needs are not all known is visited again once they are).
-续接失败 续接记入(棠符值 格) {
-    std::vector<棠符值> 待{格};
-    while (!待.empty()) {
-        棠符值 x = 待.back();
-        if (续接表.找(x)) {
-            待.pop_back();
-            continue;
-        }
-        棠符值 候选们 = 首操作符候选(x);
-        续接答 答;
-        if (候选们.描述 == 0) {
-            答.错误 = "不可能285，期待栈操作符";
-            续接表.表[x.载荷] = 答;
-            待.pop_back();
-            continue;
-        }
-        // The parts in candidate order, up to the first fault; a list below not known yet
-        // is visited first. A keyword to try is a part of its own, a list below one part.
-        std::vector<续接项们> 部分们;
-        bool 齐 = true;
-        for (棠符值 l = 候选们; 齐 && !答.错误; l = 列尾(l)) {
-            if (!是列单元(l)) return {l, "符序们"};
-            if (是空列(l)) break;
-            符序所需 需;
-            if (续接失败 f = 符序所需之(x, 列头(l), 需)) return f;
-            if (需.类 == 符序所需::错) 答.错误 = 需.错误;
-            if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
-            if (需.类 != 符序所需::下探) continue;
-            const 续接答* 下答 = 续接表.找(需.下);
-            if (!下答) {
-                待.push_back(需.下);
-                齐 = false;
-            } else if (下答->错误) {
-                答.错误 = 下答->错误;
-            } else if (下答->项们) {
-                部分们.push_back(下答->项们);
-            }
-        }
-        if (!齐) continue;
-        // One part is shared as it is, so a chain of completed operators costs nothing.
-        if (!答.错误 && 部分们.size() == 1) 答.项们 = 部分们[0];
-        if (!答.错误 && 部分们.size() > 1) {
-            std::vector<续接项> 合;
-            for (const 续接项们& 部分 : 部分们) 合.insert(合.end(), 部分->begin(), 部分->end());
-            答.项们 = std::make_shared<const std::vector<续接项>>(std::move(合));
-        }
-        续接表.表[x.载荷] = std::move(答);
-        待.pop_back();
-    }
-    return {};
-}
-
-// The same walk done afresh, in the order of the searches, each search's (index, element)
-// noted as it begins.
-续接失败 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
-                   const char*& 错误) {
-    struct 层 {
-        int64_t 序数;
-        棠符值 格;
-        棠符值 余;
-    };
-    std::vector<层> 层们;
-    auto 进入 = [&](int64_t n, 棠符值 x) {
-        棠符值 候选们 = 首操作符候选(x);
-        if (候选们.描述 == 0) {
-            错误 = "不可能285，期待栈操作符";
-            return false;
-        }
-        轨迹.push_back({n, 列头(x)});
-        层们.push_back({n, x, 候选们});
-        return true;
-    };
-    if (!进入(1, 格)) return {};
-    while (!层们.empty()) {
-        层 t = 层们.back();
-        if (!是列单元(t.余)) return {t.余, "符序们"};
-        if (是空列(t.余)) {
-            层们.pop_back();
-            continue;
-        }
-        层们.back().余 = 列尾(t.余);
-        符序所需 需;
-        if (续接失败 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
-        if (需.类 == 符序所需::错) {
-            错误 = 需.错误;
-            return {};
-        }
-        if (需.类 == 符序所需::试关键词) 项们.push_back(需.项);
-        if (需.类 == 符序所需::下探 && !进入(t.序数 + 整数之(元组项(列头(t.余), 1)) + 1, 需.下)) return {};
-    }
-    return {};
-}
-
-// The continuation search from index 1 of the stack in 栈槽 against the input in 输入槽: the
-// matches (keyword, (operator, index), rest) into 匹配槽 and, when 记轨迹, the searches'
-// (index, element) pairs into 轨迹槽; or the text raised, in 错误 (the searches begun before it
-// still noted). Room is made for what it builds; everything live lies below 帧 + 存活槽数.
-续接失败 续接搜索(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈槽, 棠符值& 输入槽, 棠符值& 匹配槽, 棠符值& 轨迹槽,
-                   bool 记轨迹, const char*& 错误) {
-    std::vector<续接项> 项们;
-    std::vector<std::pair<int64_t, 棠符值>> 轨迹;
-    std::vector<std::pair<续接项, 棠符值>> 匹配们;
-    while (true) {
-        项们.clear();
-        轨迹.clear();
-        匹配们.clear();
-        错误 = nullptr;
-        棠符值 格 = 列尾(栈槽);
-        if (记轨迹) {
-            if (续接失败 f = 续接遍历(格, 项们, 轨迹, 错误)) return f;
-        } else {
-            续接表.校准();
-            if (续接失败 f = 续接记入(格)) return f;
-            const 续接答* 答 = 续接表.找(格);
-            错误 = 答->错误;
-            if (答->项们) 项们 = *答->项们;
-        }
-        if (!错误) {
-            for (const 续接项& 项 : 项们) {
-                棠符值 余;
-                if (以关键词开头(输入槽, 视图(项.关键词), &余)) 匹配们.push_back({项, 余});
-            }
-        }
-        // A match: its pair, triple and cell; a noted search: its pair and cell.
-        uint64_t 所需 = 7 * 匹配们.size() + 4 * 轨迹.size();
-        if (所需 <= uint64_t(当前堆结束 - 棠符_当前分配指针)) break;
-        棠符_预留空间(帧, 存活槽数, 所需);
-    }
-    棠符值 首, 末;
-    建列开始(首, 末);
-    for (const auto& [项, 余] : 匹配们) 建列追加(首, 末, 新元组(项.关键词, 新元组(项.操作符, 整数值(项.序数)), 余));
-    匹配槽 = 建列收尾(首, 末, 空列);
-    建列开始(首, 末);
-    for (const auto& [n, 素] : 轨迹) 建列追加(首, 末, 新元组(整数值(n), 素));
-    轨迹槽 = 建列收尾(首, 末, 空列);
-    return {};
-}
-
-// ---- Input analysis --------------------------------------------------------------------------
-
-namespace 配置 = 编译数据::编译配置::全局配置;
-namespace 输出 = 编译数据::编译配置::编译期输出;
-namespace 异常 = 标准库::语言核心::异常;
-namespace 注释 = 注释操作;
-namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
-namespace 总集 = 编译数据::操作符::内建操作符::总集;
-
-// Where the first 栈操作符 lies, counted from the top; -1 when the stack has none, -2 for a cell
-// that is no list (left in 坏处).
-int64_t 首个栈操作符序(棠符值 栈, 棠符值& 坏处) {
-    for (int64_t i = 0;; i++, 栈 = 列尾(栈)) {
-        if (!是列单元(栈)) {
-            坏处 = 栈;
-            return -2;
-        }
-        if (是空列(栈)) return -1;
-        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return i;
-    }
-}
-
-// The kinds of lexical element the two tables tell apart, by the head of the input.
-enum class 元素类 { 空, 标识符, 字符串, 字符, 带注释标识符, 带注释字符串, 带注释其他, 其他 };
-
-bool 是无参节点(棠符值 e, 节点名称号 k) { return 是节点(e, k) && 是列单元(节点参数(e)) && 是空列(节点参数(e)); }
-
-元素类 元素类之(棠符值 输入) {
-    if (是空列(输入)) return 元素类::空;
-    棠符值 e = 列头(输入);
-    if (是表达式(e, 表达式号::自由变量)) return 元素类::标识符;
-    if (是无参节点(e, 节点名称号::字符串节点)) return 元素类::字符串;
-    if (是无参节点(e, 节点名称号::具体字符节点)) return 元素类::字符;
-    if (!是节点(e, 节点名称号::带注释节点)) return 元素类::其他;
-    棠符值 参 = 节点参数(e);
-    if (!是列单元(参) || 是空列(参) || !是列单元(列尾(参)) || !是空列(列尾(参))) return 元素类::其他;
-    if (是表达式(列头(参), 表达式号::自由变量)) return 元素类::带注释标识符;
-    if (是无参节点(列头(参), 节点名称号::字符串节点)) return 元素类::带注释字符串;
-    return 元素类::带注释其他;
-}
-
-// The one candidate of an operand at the head of the input: the stack, [栈式(the element as
-// it stands, [its tag])], the rest. The tag carries the bare name or the string's content.
-棠符值 操作数读法(棠符值 栈, 棠符值 输入, 元素类 类) {
-    棠符值 e = 列头(输入);
-    棠符值 内 = 类 == 元素类::带注释标识符 || 类 == 元素类::带注释字符串 ? 列头(节点参数(e)) : e;
-    bool 是名 = 类 == 元素类::标识符 || 类 == 元素类::带注释标识符;
-    棠符值 标记 = 是名 ? 语义标记草稿值(语义标记种类值(语义标记种类号::引用标识符标记), 自由变量名(内))
-                       : 语义标记草稿值(语义标记种类值(语义标记种类号::字符串标记), 节点字段(内, 0));
-    棠符值 素 = 构造值(uint64_t(栈素号::栈式), e, 列缀(标记, 空列));
-    return 列缀(新元组(栈, 列缀(素, 空列), 列尾(输入)), 空列);
-}
-
-// The faults of both tables; the second shows the whole remaining input. Locals: the input
-// printed.
-棠符_函数(无法分析元素, 2, 1)
-    if (元素类之(棠符_参数(1)) == 元素类::带注释其他) {
-        棠符_尾调用(异常::发生事故, 棠符_文本("带注释词法元素不是字符串或标识符"));
-    }
-    棠符_调用(棠符_局部(0), 表示::表达式列表示, 棠符_参数(1));
-    棠符_尾调用(异常::发生事故,
-                合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"解表73：输入是", 视图(棠符_局部(0))}); }));
-棠符_结束
-
-// stack, input, the keyword list of the table (a definition slot): the keyword candidates
-// when a character heads the input, an operand's candidate, none, or a fault. Locals: the
-// keywords of the default set.
-棠符_函数(按表处理下个字符, 3, 1)
-    if (!是列单元(棠符_参数(1))) return 棠符_模式匹配失败(帧, 棠符_参数(1), "输入");
-    {
-        元素类 类 = 元素类之(棠符_参数(1));
-        bool 开始 = 爻之(棠符_参数(2));
-        if (类 == 元素类::空) 棠符_返回(空列);
-        if (类 == 元素类::带注释其他 || 类 == 元素类::其他) {
-            棠符_尾调用(逐参应用闭包(), 新元组(新闭包(无法分析元素_首段), 棠符_参数(0), 棠符_参数(1)));
-        }
-        if (类 != 元素类::字符 && !开始) 棠符_返回(空列);
-        if (类 != 元素类::字符) 棠符_返回(操作数读法(棠符_参数(0), 棠符_参数(1), 类));
-    }
-    if (爻之(棠符_参数(2))) {
-        棠符_调用(棠符_局部(0), 操作::获取所有开始关键词, 总集::默认操作符);
-    } else {
-        棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(操作::获取所有继续关键词, 整数值(1), 总集::默认操作符));
-    }
-    棠符_尾调用(逐参应用闭包(), 新元组(匹配操作符字符随后合并栈素, 棠符_参数(0), 棠符_参数(1), 棠符_局部(0)));
-棠符_结束
 
 棠符_叶(处理下个字符开始体, 2) {
-    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(按表处理下个字符_首段), 棠符_参数(0), 棠符_参数(1), 爻值(true)));
+    棠符_叶局部(3);
+    return 分析部分<部分::开始>(帧, 本帧槽数, 棠符_参数(0), 棠符_参数(1));
 }
 棠符_叶(处理下个字符后续体, 2) {
-    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(按表处理下个字符_首段), 棠符_参数(0), 棠符_参数(1), 爻值(false)));
+    棠符_叶局部(3);
+    return 分析部分<部分::后续>(帧, 本帧槽数, 棠符_参数(0), 棠符_参数(1));
 }
 
-// input, the keyword component after the name, its stack element: a bound name is one
-// identifier (comment wrappers looked through) followed at once by that keyword. Locals: the
-// head unwrapped; its leading and its trailing comments.
-棠符_函数(扫描绑定体, 3, 3)
-    if (!是列单元(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "输入");
-    if (是空列(棠符_参数(0))) 棠符_返回(可无值);
-    棠符_调用(棠符_局部(0), 注释::去除表达式表层注释, 列头(棠符_参数(0)));
-    if (!是表达式(棠符_局部(0), 表达式号::自由变量)) 棠符_返回(可无值);
-    棠符_调用(棠符_局部(1), 注释::表达式表层前置注释, 列头(棠符_参数(0)));
-    棠符_调用(棠符_局部(2), 注释::表达式表层后置注释, 列头(棠符_参数(0)));
-    if (组件号之(棠符_参数(1)) != uint64_t(组件号::字符串组件)) 棠符_尾调用(操作::读取组件字符串, 棠符_参数(1));
-    {
-        棠符值 余;
-        if (!以关键词开头(列尾(棠符_参数(0)), 视图(组件串(棠符_参数(1))), &余)) 棠符_返回(可无值);
-        棠符值 名 = 构造值(uint64_t(栈素号::栈绑定), 自由变量名(棠符_局部(0)), 棠符_局部(1), 棠符_局部(2));
-        棠符_返回(可有值(新元组(列缀(名, 列缀(棠符_参数(2), 空列)), 余)));
-    }
-棠符_结束
-
-// stack, input, with a 栈操作符 on top: first the readings of a bound name after the keyword,
-// pair by pair, then the operand or prefix readings of the pairs that take none, from the top
-// narrowed to those pairs (the very stack when they are all of them). Locals: 0 the pairs
-// left; 1, 2 the bound-name readings; 3, 4 the pairs kept; 5 the latest answer; 6 the bound
-// name's keyword element, then the stack of the other readings.
-棠符_函数(顶操作符读法, 2, 7)
-    棠符_局部(0) = 字段(列头(棠符_参数(0)), 0);
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    建列开始(棠符_局部(3), 棠符_局部(4));
-    for (;; 棠符_局部(0) = 列尾(棠符_局部(0))) {
-        if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "符序们");
-        if (是空列(棠符_局部(0))) break;
-        if (!是(列头(棠符_局部(0)), 种类::元组) || 计数之(列头(棠符_局部(0))) != 2) {
-            return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
-        }
-        棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                  新元组(操作::获取随后的绑定信息, 元组项(列头(棠符_局部(0)), 0), 元组项(列头(棠符_局部(0)), 1)));
-        if (可选构造之(棠符_局部(5)) == 0) return 棠符_模式匹配失败(帧, 棠符_局部(5), "或可有");
-        if (可选构造之(棠符_局部(5)) == 可无号) {
-            建列追加(棠符_局部(3), 棠符_局部(4), 列头(棠符_局部(0)));
-        } else {
-            {
-                棠符值 对 = 列头(棠符_局部(0)), 后词 = 字段(棠符_局部(5), 0);
-                棠符值 对二 = 新元组(元组项(对, 0), 整数值(int64_t(uint64_t(整数之(元组项(对, 1))) + 2)));
-                棠符_局部(6) = 构造值(uint64_t(栈素号::栈操作符), 列缀(对二, 空列), 组件串(后词));
-            }
-            棠符_调用(棠符_局部(5), 逐参应用闭包(),
-                      新元组(扫描绑定, 棠符_参数(1), 字段(棠符_局部(5), 0), 棠符_局部(6)));
-            if (可选构造之(棠符_局部(5)) == 0) return 棠符_模式匹配失败(帧, 棠符_局部(5), "或可有");
-            if (可选构造之(棠符_局部(5)) == 可有号) {
-                棠符值 顶 = 列头(棠符_参数(0)), 所得 = 字段(棠符_局部(5), 0);
-                棠符值 窄 = 构造值(uint64_t(栈素号::栈操作符), 列缀(列头(棠符_局部(0)), 空列), 字段(顶, 1));
-                建列追加(棠符_局部(1), 棠符_局部(2),
-                         新元组(列缀(窄, 列尾(棠符_参数(0))), 元组项(所得, 0), 元组项(所得, 1)));
-            }
-        }
-        棠符_本帧回收检查();
-    }
-    if (是空列(棠符_局部(3))) 棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
-    {
-        棠符值 顶 = 列头(棠符_参数(0));
-        棠符值 留 = 建列收尾(棠符_局部(3), 棠符_局部(4), 空列);
-        bool 全留 = 列长度(留) == 列长度(字段(顶, 0));
-        棠符_局部(6) = 全留 ? 棠符_参数(0)
-                            : 列缀(构造值(uint64_t(栈素号::栈操作符), 留, 字段(顶, 1)), 列尾(棠符_参数(0)));
-    }
-    棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(处理下个字符开始, 棠符_局部(6), 棠符_参数(1)));
-    棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 棠符_局部(5)));
-棠符_结束
-
-// stack, input, with one element on top of the first 栈操作符: the keywords that continue an
-// open operator below, then the infix and postfix keywords. Locals: 0 the stack; 1 the input;
-// 2 the matches (or the text raised); 3 the searches noted; 4, 5 the continuation readings;
-// 6 the others.
-棠符_函数(续接读法, 2, 7)
+// stack, input, failure callback (never called here). The very detailed lines of the searches
+// come first: the analysis walked afresh for them, then once more for its answer. Locals: the
+// stack; the input; the candidates; the searches noted.
+棠符_函数(分析输入体, 3, 4)
     棠符_局部(0) = 棠符_参数(0);
     棠符_局部(1) = 棠符_参数(1);
-    {
-        const char* 错误;
-        续接失败 f = 续接搜索(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 棠符_局部(3),
-                              调试已开(配置::打印非常详细调试信息), 错误);
-        if (f) return 棠符_模式匹配失败(帧, f.值, f.处);
-        if (错误) 棠符_局部(2) = 静态文本值(错误, std::char_traits<char>::length(错误));
+    棠符_局部(3) = 空列;
+    if (调试已开(配置::打印非常详细调试信息)) {
+        分析一次(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), false, &棠符_局部(3), 部分::整体);
     }
     while (!是空列(棠符_局部(3))) {
-        {
-            棠符值 项 = 列头(棠符_局部(3));
-            棠符值 序 = 新堆字节串(std::to_string(整数之(元组项(项, 0))).c_str());
-            棠符_局部(4) = 调试消息({棠符_文本("[D][D]正在匹配操作符，序数："), 序, 棠符_文本("，操作符："),
-                                     新元组(操作::栈素表示, 元组项(项, 1))});
-        }
-        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 棠符_局部(4));
+        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 续接调试消息(列头(棠符_局部(3))));
         棠符_局部(3) = 列尾(棠符_局部(3));
     }
-    if (是文本(棠符_局部(2))) 棠符_尾调用(异常::发生事故, 棠符_局部(2));
-    棠符_调用(棠符_局部(2), 逐参应用闭包(), 新元组(合并操作符栈素, 棠符_局部(0), 棠符_局部(2)));
-    棠符_调用(棠符_局部(6), 逐参应用闭包(), 新元组(处理下个字符后续, 棠符_局部(0), 棠符_局部(1)));
-    建列开始(棠符_局部(4), 棠符_局部(5));
-    建列复制(帧, 本帧槽数, 棠符_局部(2), 棠符_局部(4), 棠符_局部(5));
-    棠符_返回(建列收尾(棠符_局部(4), 棠符_局部(5), 棠符_局部(6)));
+    return 分析后交出(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 部分::整体);
 棠符_结束
 
-// stack, input, failure callback (never called here): by where the first 栈操作符 lies.
-棠符_叶(分析输入体, 3) {
-    棠符值 坏处;
-    int64_t 序 = 首个栈操作符序(棠符_参数(0), 坏处);
-    if (序 == -2) return 棠符_模式匹配失败(帧, 坏处, "栈");
-    if (序 >= 2) 棠符_尾调用(异常::发生事故, 棠符_文本("栈上不应当存在连续表达式！"));
-    if (序 == 1) 棠符_尾调用(逐参应用闭包(), 新元组(新闭包(续接读法_首段), 棠符_参数(0), 棠符_参数(1)));
-    if (序 == 0) 棠符_尾调用(逐参应用闭包(), 新元组(新闭包(顶操作符读法_首段), 棠符_参数(0), 棠符_参数(1)));
-    棠符值 处理 = 是空列(棠符_参数(0)) ? 处理下个字符开始 : 处理下个字符后续;
-    棠符_尾调用(逐参应用闭包(), 新元组(处理, 棠符_参数(0), 棠符_参数(1)));
+// input, the keyword component after the name, its stack element: a bound name is one
+// identifier (comment wrappers looked through) followed at once by that keyword.
+棠符_叶(扫描绑定体, 3) {
+    if (!是列单元(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "输入");
+    if (是空列(棠符_参数(0))) 棠符_返回(可无值);
+    棠符值 头 = 列头(棠符_参数(0)), 名 = 注释::去表层(头), 余;
+    if (!是表达式(名, 表达式号::自由变量)) 棠符_返回(可无值);
+    if (组件号之(棠符_参数(1)) != uint64_t(组件号::字符串组件)) 棠符_尾调用(操作::读取组件字符串, 棠符_参数(1));
+    if (!以关键词开头(列尾(棠符_参数(0)), 视图(组件串(棠符_参数(1))), &余)) 棠符_返回(可无值);
+    棠符值 绑 = 构造值(uint64_t(栈素号::栈绑定), 自由变量名(名), 注释::表层前置注释之(头), 注释::表层后置注释之(头));
+    棠符_返回(可有值(新元组(列缀(绑, 列缀(棠符_参数(2), 空列)), 余)));
 }
 
 }  // namespace
+
+分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
+                  棠符值* 单候选槽) {
+    return 分析一次(帧, 存活槽数, 栈, 输入, 出, 单标记, 轨迹槽, 部分::整体, 单候选槽);
+}
+
+跳转 分析失败(棠符值* 帧, const 分析结局& r, 棠符值 输入) {
+    if (r.类 == 分析结局::形坏) return 棠符_模式匹配失败(帧, r.值, r.文);
+    if (r.类 == 分析结局::解表73) return 尾调用闭包(帧, 新闭包(解表73体_首段), 输入);
+    return 尾调用闭包(帧, 异常::发生事故, 静态文本值(r.文, std::char_traits<char>::length(r.文)));
+}
+
+棠符值 续接调试消息(棠符值 项) {
+    棠符值 序 = 新堆字节串(std::to_string(整数之(元组项(项, 0))).c_str());
+    return 调试消息({棠符_文本("[D][D]正在匹配操作符，序数："), 序, 棠符_文本("，操作符："),
+                     新元组(操作::栈素表示, 元组项(项, 1))});
+}
 
 棠符值 调试消息(std::initializer_list<棠符值> 各段) {
     棠符值 列 = 空列;
@@ -730,7 +784,6 @@ bool 是无参节点(棠符值 e, 节点名称号 k) { return 是节点(e, k) &&
 
 bool 调试已开(棠符值 设置) { return 爻之(棠符_读取引用(设置)); }
 
-// The index is built last, from the lists the default set's module worked out.
 跳转 计算函数(棠符值* 帧) {
     登记定义(合并操作符栈素, 新闭包(合并操作符栈素体_首段));
     登记定义(匹配操作符字符, 新闭包(匹配操作符字符体_首段));
@@ -739,12 +792,7 @@ bool 调试已开(棠符值 设置) { return 爻之(棠符_读取引用(设置))
     登记定义(处理下个字符开始, 新闭包(处理下个字符开始体_首段));
     登记定义(处理下个字符后续, 新闭包(处理下个字符后续体_首段));
     登记定义(扫描绑定, 新闭包(扫描绑定体_首段));
-    续接表 = {};
-    棠符值* 列槽[] = {操作::默认集开始关键词(), 操作::默认集继续关键词()};
-    for (int i = 0; i < 2; i++) {
-        登记定义(各索引[i].桶们, 空值);
-        建索引(各索引[i], 列槽[i]);
-    }
+    续接表.清空();
     return 返回(帧, 空值);
 }
 

@@ -16,4 +16,27 @@ extern 棠符值 合并操作符栈素, 匹配操作符字符, 匹配操作符�
 棠符值 调试消息(std::initializer_list<棠符值> 各段);
 // Whether the compile setting (a definition slot holding a reference) holds 阳.
 bool 调试已开(棠符值 设置);
+
+// ---- Analysis for module code ---------------------------------------------------------------
+
+// What an analysis ends with besides its candidates: nothing more, a text to raise, the text
+// "解表73：输入是" with the input shown, or a value of a wrong shape (a missing case).
+struct 分析结局 {
+    enum 类别 { 成, 抛文, 解表73, 形坏 } 类 = 成;
+    const char* 文 = nullptr;  // the text raised; for 形坏 the case expression
+    棠符值 值 = 空值;          // for 形坏, the value
+};
+
+// 分析输入 of the stack and the input in the two slots, natively: its candidate list into 出.
+// An operand's tag stands alone in its 栈式 when 单标记, else in a list of one as the
+// definition gives it. With 单候选槽, a lone candidate goes into those three slots as its
+// stack, elements and rest, and 出 is null. With 轨迹槽, the continuation searches that begin
+// go into it as pairs (index, element), for the very detailed lines (they are written before
+// anything else). Room is made for what it builds; everything live lies below 帧 + 存活槽数.
+分析结局 分析于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 栈, 棠符值& 输入, 棠符值& 出, bool 单标记, 棠符值* 轨迹槽,
+                  棠符值* 单候选槽 = nullptr);
+// The jump that raises what an analysis of that input ended with.
+跳转 分析失败(棠符值* 帧, const 分析结局& 结局, 棠符值 输入);
+// The very detailed line of one noted search (index, element).
+棠符值 续接调试消息(棠符值 轨迹项);
 }

@@ -8,12 +8,14 @@
 
 #include "标准库/数据结构/可选值.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.h"
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 #include "测试支持.h"
 
 namespace 操作 = 编译器核心::编译数据::操作符::操作符操作;
 namespace 数据 = 编译器核心::编译数据::操作符::操作符数据结构;
+namespace 总 = 编译器核心::编译数据::操作符::内建操作符::总集;
 using namespace 语法树测试;
 
 namespace {
@@ -176,6 +178,62 @@ TEST(操作符操作, 随后的绑定信息) {
     ASSERT_EQ(可选构造之(r), 可有号);
     EXPECT_EQ(文本(组件串(字段(r, 0))), "其");
     EXPECT_EQ(异常文本(操作::获取随后的绑定信息, {op, 整数值(-3)}), "索引异常");
+}
+
+// The default set's table says for every operator and component what the operations say, and
+// holds its keywords by first character in the order of the two lists; it knows the set's own
+// operator values only.
+TEST(操作符操作, 默认集的表) {
+    namespace 表 = 操作::默认集;
+    ASSERT_TRUE(表::已造());
+    ASSERT_EQ(表::行数(), 列长度(总::默认操作符));
+    // The operator and its component read again after every call, which may move them.
+    auto 第 = [](uint32_t t) {
+        棠符值 l = 总::默认操作符;
+        for (uint32_t k = 0; k < t; k++) l = 列尾(l);
+        return 列头(l);
+    };
+    auto 组件 = [&](uint32_t t, uint32_t i) {
+        棠符值 c = 操作符组件们(第(t));
+        for (uint32_t k = 0; k < i; k++) c = 列尾(c);
+        return 列头(c);
+    };
+    for (uint32_t t = 0; t < 表::行数(); t++) {
+        ASSERT_EQ(表::行(第(t)), t);
+        ASSERT_EQ(表::组件数(t), 列长度(操作符组件们(第(t))));
+        for (uint32_t i = 0; i < 表::组件数(t); i++) {
+            const 操作::组件事实& 实 = 表::组件之(表::组序(t, i));
+            std::string 处 = 文本(操作符符名(第(t))) + "." + std::to_string(i);
+            EXPECT_EQ(uint64_t(实.号), 组件号之(组件(t, i))) << 处;
+            if (实.号 != 组件号::字符串组件) continue;
+            EXPECT_EQ(实.文, 文本(组件串(组件(t, i)))) << 处;
+            EXPECT_EQ(实.后随绑定, 可选构造之(求值(操作::获取随后的绑定信息, {第(t), 整数值(i)})) == 可有号) << 处;
+            EXPECT_EQ(符序们(表::单符序列(表::组序(t, i))), 处);
+            EXPECT_EQ(表::单符栈素(表::组序(t, i)).载荷, 列头(表::单符栈素列(表::组序(t, i))).载荷);
+        }
+    }
+    // Every keyword of the start list is one group of its pairs, in list order.
+    for (棠符值 l = *操作::默认集开始关键词(); !是空列(l); l = 列尾(l)) {
+        std::string 词 = 文本(组件串(列头(操作符组件们(元组项(列头(l), 0)))));
+        std::string 首字 = 词.substr(0, 首字节所示长度(uint8_t(词[0])));
+        std::string 期望;
+        for (棠符值 m = *操作::默认集开始关键词(); !是空列(m); m = 列尾(m)) {
+            if (文本(组件串(列头(操作符组件们(元组项(列头(m), 0))))) != 词) continue;
+            期望 += (期望.empty() ? "" : ",") + 文本(操作符符名(元组项(列头(m), 0))) + ".0";
+        }
+        const std::vector<表::关键词组>* 组们 = 表::首字关键词(0, 首字);
+        ASSERT_NE(组们, nullptr) << 词;
+        std::string 实际;
+        for (const 表::关键词组& g : *组们) {
+            if (g.文 == 词) 实际 = 符序们(字段(列头(表::值(g.值序)), 0));
+        }
+        EXPECT_EQ(实际, 期望) << 词;
+    }
+    // A value of the same components and label is not the set's operator.
+    棠符值 于 = 列头(列尾(总::默认操作符));
+    棠符值& 仿 = 根(操作符值(操作符组件们(于), 操作符标号(于), 操作符阐述(于), 操作符符名(于)));
+    EXPECT_EQ(表::行(仿), 表::不在);
+    EXPECT_EQ(表::行(算子("〇于〇", 99999)), 表::不在);
 }
 
 TEST(操作符操作, 绑定字符串) {

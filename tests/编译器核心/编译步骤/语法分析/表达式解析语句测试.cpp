@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "拓展库/顺序标识符/顺序标识符.h"
@@ -117,43 +118,67 @@ TEST(表达式解析语句, 探针解析) {
     EXPECT_EQ(r.标准错误, "未关闭的标识符\n");
 }
 
-// Long statements of the three shapes whose readings share long stacks: the right-nested
-// result, and one tag for every element. Fewer elements under the sanitizers and under stress.
+namespace {
+
+std::string 重复(const std::string& 段, uint64_t k) {
+    std::string 出;
+    for (uint64_t i = 0; i < k; i++) 出 += 段;
+    return 出;
+}
+
+// The levels down the last child (a binder's body, an argument node's argument) of a node
+// kind.
+uint64_t 嵌套层数(棠符值 x, 节点名称号 种) {
+    uint64_t 数 = 0;
+    for (; 是节点(x, 种); 数++) {
+        棠符值 末 = 节点参数(x);
+        while (!是空列(列尾(末))) 末 = 列尾(末);
+        x = 列头(末);
+        if (是表达式(x, 表达式号::绑定)) x = 绑定体(x);
+        if (是节点(x, 节点名称号::参数节点)) x = 列头(节点参数(x));
+    }
+    return 数;
+}
+
+}  // namespace
+
+// Long statements of the shapes whose readings share long stacks or nest deeply, 100,000
+// elements each (fewer under the sanitizers and under stress): one tag for every element,
+// and a result of k levels for k repeats, down its nesting or across a flat node (brackets
+// leave the name they hold).
 TEST(表达式解析语句, 长语句) {
-    int64_t n = 压力测试中() ? 120 : 5000;
+    uint64_t n = 压力测试中() ? 120 : 100000;
 #if defined(__SANITIZE_ADDRESS__)
-    n = std::min<int64_t>(n, 2000);
+    n = std::min<uint64_t>(n, 20000);
 #endif
     struct {
-        std::string 源;
-        节点名称号 种类;  // of every level
-        uint64_t 头, 每层;  // elements: 头 + 每层 × levels
+        const char* 说明;
+        uint64_t 每层元素;
+        std::function<std::string(uint64_t)> 源;
+        std::function<bool(棠符值, uint64_t)> 合;
     } 表[] = {
-        {"", 节点名称号::顺序执行节点, 1, 2},
-        {"", 节点名称号::拉姆达抽象, 1, 3},
-        {"", 节点名称号::函数调用, 2, 2},
+        {"a ；chain", 2, [](uint64_t k) { return "「甲」" + 重复("；「甲」", k); },
+         [](棠符值 x, uint64_t k) { return 嵌套层数(x, 节点名称号::顺序执行节点) == k; }},
+        {"nested lambdas", 3, [](uint64_t k) { return 重复("会「甲」而", k) + "「甲」"; },
+         [](棠符值 x, uint64_t k) { return 嵌套层数(x, 节点名称号::拉姆达抽象) == k; }},
+        {"a list literal", 2, [](uint64_t k) { return "「列」【「甲」" + 重复("，「甲」", k) + "】"; },
+         [](棠符值 x, uint64_t k) { return 嵌套层数(x, 节点名称号::函数调用) == k + 1; }},
+        {"a comma list", 2, [](uint64_t k) { return "「甲」" + 重复("，「甲」", k); },
+         [](棠符值 x, uint64_t k) { return 是节点(x, 节点名称号::逗号序列节点) && 列长度(节点参数(x)) == k + 1; }},
+        {"nested brackets", 2, [](uint64_t k) { return 重复("（", k) + "「甲」" + 重复("）", k); },
+         [](棠符值 x, uint64_t) { return 式文(x) == "甲"; }},
+        {"a call chain", 2, [](uint64_t k) { return "「甲」者「乙」" + 重复("于「乙」", k) + "也"; },
+         [](棠符值 x, uint64_t k) {
+             棠符值 值 = 列头(列尾(列尾(节点参数(x))));
+             return 是节点(值, 节点名称号::函数调用) && 列长度(节点参数(值)) == k + 1;
+         }},
     };
-    表[0].源 = "「甲」";
-    for (int64_t i = 3; i <= n; i += 2) 表[0].源 += "；「甲」";
-    for (int64_t i = 4; i <= n; i += 3) 表[1].源 += "会「甲」而";
-    表[1].源 += "「甲」";
-    表[2].源 = "「列」【「甲」";
-    for (int64_t i = 6; i <= n; i += 2) 表[2].源 += "，「甲」";
-    表[2].源 += "】";
     for (const auto& e : 表) {
-        棠符值& 元素们 = 根(词(e.源));
+        uint64_t k = n / e.每层元素;
+        棠符值& 元素们 = 根(词(e.源(k)));
         uint64_t 个数 = 列长度(元素们);
         棠符值 r = 求值(解析::解表达式默认操作符及语义标记, {文("库/文件。棠"), 元素们});
-        EXPECT_EQ(列长度(元组项(r, 1)), 个数) << 节点名称表[uint64_t(e.种类)].名;
-        // The levels down the last child (the body, the second item's argument).
-        uint64_t 层数 = 0;
-        for (棠符值 x = 元组项(r, 0); 是节点(x, e.种类); 层数++) {
-            棠符值 末 = 节点参数(x);
-            while (!是空列(列尾(末))) 末 = 列尾(末);
-            x = 列头(末);
-            if (是表达式(x, 表达式号::绑定)) x = 绑定体(x);
-            if (是节点(x, 节点名称号::参数节点)) x = 列头(节点参数(x));
-        }
-        EXPECT_EQ(e.头 + e.每层 * 层数, 个数) << 节点名称表[uint64_t(e.种类)].名;
+        EXPECT_EQ(列长度(元组项(r, 1)), 个数) << e.说明;
+        EXPECT_TRUE(e.合(元组项(r, 0), k)) << e.说明;
     }
 }

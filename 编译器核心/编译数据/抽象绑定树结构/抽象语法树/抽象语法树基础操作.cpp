@@ -8,8 +8,11 @@
 // the one process-wide counter; nothing rolls a draw back, also when the operation fails.
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 
+#include <algorithm>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "拓展库/顺序标识符/顺序标识符.h"
 #include "标准库/数据结构/可选值.h"
@@ -18,6 +21,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/编译配置/编译期输出.h"
+#include "运行时支持库/原生/按址缓存.h"
 #include "运行时支持库/原生/数值.h"
 #include "运行时支持库/原生/文本.h"
 
@@ -143,12 +147,69 @@ bool 改写于槽(棠符值* 帧, uint64_t 存活槽数, 规则& 则, 准备法 
 bool 名字不对(棠符值 式) { return !是文本(自由变量名(式)); }
 bool 序数不对(棠符值 式) { return !是(绑定变量序数(式), 种类::整数); }
 
-// 自由变量(名) becomes the bound variable of its depth.
+// ---- Free-name summaries --------------------------------------------------------------------
+//
+// An abstraction walks the whole body for its name, so nested binders (会甲而会甲而…) would walk
+// the inner bodies again at every level: quadratic in the depth. Every binder an abstraction
+// makes is noted with the free names of its body less its own name: up to 概要名数 names
+// exactly, and besides a mask of their hash bits, a superset that is never cleared. A later
+// abstraction passes over a noted binder whose summary rules its name out.
+
+constexpr uint32_t 概要名数 = 4;
+
+struct 自由名概要 {
+    uint64_t 掩码 = 0;
+    uint32_t 个数 = 0;
+    bool 精确 = true;
+    棠符值 名们[概要名数];  // texts of the heap the summary was made in
+
+    static uint64_t 位(棠符值 名) { return uint64_t(1) << (std::hash<std::string_view>{}(视图(名)) & 63); }
+    void 加(棠符值 名) {
+        掩码 |= 位(名);
+        if (!精确) return;
+        for (uint32_t i = 0; i < 个数; i++) {
+            if (同名(名们[i], 名)) return;
+        }
+        if (个数 == 概要名数) 精确 = false;
+        else 名们[个数++] = 名;
+    }
+    void 并(const 自由名概要& 另) {
+        掩码 |= 另.掩码;
+        精确 = 精确 && 另.精确;
+        for (uint32_t i = 0; 精确 && i < 另.个数; i++) 加(另.名们[i]);
+    }
+    void 去(棠符值 名) {
+        for (uint32_t i = 0; i < 个数;) {
+            if (同名(名们[i], 名)) 名们[i] = 名们[--个数];
+            else i++;
+        }
+    }
+    bool 可能含(棠符值 名) const {
+        if (!精确) return 掩码 & 位(名);
+        for (uint32_t i = 0; i < 个数; i++) {
+            if (同名(名们[i], 名)) return true;
+        }
+        return false;
+    }
+};
+
+按址缓存<自由名概要> 各绑定概要;
+
+// 自由变量(名) becomes the bound variable of its depth; the counting pass gathers the free
+// names of the tree into 所见, and passes over a binder that is noted without the name.
 struct 抽象规则 : 改写规则 {
     棠符值 名;
+    自由名概要 所见;
+    改写 绑定(棠符值 式, int64_t, bool 建造, 棠符值&, uint64_t&) {
+        const 自由名概要* 概 = 各绑定概要.找(式.载荷);
+        if (!概 || 概->可能含(名)) return 改写::不变;
+        if (!建造) 所见.并(*概);
+        return 改写::略;
+    }
     改写 叶(棠符值 式, int64_t 深度, bool 建造, 棠符值& 新, uint64_t& 槽数) {
         if (!是表达式(式, 表达式号::自由变量)) return 改写::不变;
         if (名字不对(式)) return 形状不对(自由变量名(式), "字符串");
+        if (!建造) 所见.加(自由变量名(式));
         if (!同名(自由变量名(式), 名)) return 改写::不变;
         if (建造) 新 = 绑定变量值(深度);
         槽数 += 1;
@@ -1057,9 +1118,15 @@ enum class 续 { 访, 合, 完, 坏 };
 std::optional<跳转> 抽象于槽(棠符值* 帧, uint64_t 存活槽数, 棠符值& 名, 棠符值& 式, uint64_t 外加) {
     if (!是文本(名)) return 棠符_模式匹配失败(帧, 名, "字符串");
     抽象规则 则;
+    uint64_t 数时回收次数 = 垃圾回收次数;
     // 绑定(可有(名), body): three slots more than the body.
     if (!改写于槽(帧, 存活槽数, 则, [&] { 则.名 = 名; }, 式, 1, 3 + 外加)) return 抽象失败(帧, 则);
     式 = 绑定值(可有值(名), 式);
+    // The names seen are of the heap the count ran in: kept only while it is the heap.
+    if (垃圾回收次数 == 数时回收次数) {
+        则.所见.去(名);
+        各绑定概要.记(式.载荷, 则.所见);
+    }
     return std::nullopt;
 }
 
@@ -1082,6 +1149,7 @@ std::optional<跳转> 替换于槽(棠符值* 帧, uint64_t 存活槽数, int64_
 
 // 内建元类型 and 内建元类型式 are two calls of 内建: equal terms, not one shared value.
 棠符_初始化(1)
+    各绑定概要.清空();
     棠符_登记函数(内建);
     棠符_调用(棠符_局部(0), 内建, 内建常量值(内建常量号::内建类型元类型));
     登记定义(内建元类型, 棠符_局部(0));

@@ -34,12 +34,13 @@ extern 棠符值 内建, 内建元类型, 内建元类型式, 抽象替换自由
 // The rule says what changes, in the walk's order (a binder before its body, arguments first
 // to last); each hook adds the slots of what it builds to 槽数 and builds only when 建造:
 //   叶(式, 深度, 建造, 新, 槽数): a 绑定变量 or 自由变量; 变 with its replacement in 新.
-//   绑定(式, 深度, 建造, 提示, 槽数): a binder, before its body; 变 with a new hint in 提示.
+//   绑定(式, 深度, 建造, 提示, 槽数): a binder, before its body; 变 with a new hint in 提示, 略
+//   when nothing in it changes, so that the walk passes over it as over an unchanged leaf.
 //   节点(式): a 式节点, before its arguments; 透明 when the node gives way to the result of its
 //   one argument.
 // Any hook may stop the walk. Depth is the expression's own: a binder's body lies one deeper.
 
-enum class 改写 { 不变, 变, 停 };
+enum class 改写 { 不变, 变, 停, 略 };
 enum class 节点改写 { 普通, 透明, 停 };
 
 struct 改写规则 {
@@ -155,6 +156,10 @@ typename 树改写<规则>::访 树改写<规则>::访问(棠符值 式, int64_t
             棠符值 提示 = 绑定提示(式);
             改写 r = 则.绑定(式, 深度, 建造, 提示, 槽数);
             if (r == 改写::停) return 访::停;
+            if (r == 改写::略) {
+                if (建造) 结果栈.push_back(式);
+                return 访::不变;
+            }
             栈.push_back({式, 提示, 深度, 0, r == 改写::变, false});
             return 访::推入;
         }

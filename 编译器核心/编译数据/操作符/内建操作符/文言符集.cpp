@@ -213,6 +213,8 @@ void 填表() {
 }
 
 std::string_view 已知符名(uint64_t i) { return 符名们[i]; }
+uint64_t 已知符名序(std::string_view 符名) { return 符名序(符名); }
+优先级答 优先级按序(uint64_t 顶, uint64_t 入) { return 答表[顶][入]; }
 
 // The forms of the table are read from the operators themselves, and from the printed names
 // of the built-in constants that the default set adds after them.

@@ -23,4 +23,8 @@ enum class 优先级答 : uint8_t { 无 = 0, 左 = 1, 右 = 2 };
 // constants, in the order of the default operator set.
 constexpr uint64_t 已知符名数 = 57;
 std::string_view 已知符名(uint64_t i);
+// The place of a known form, 已知符名数 for any other text; and the relation's answer for two
+// known forms by their places, the one 优先级查表 gives them.
+uint64_t 已知符名序(std::string_view 符名);
+优先级答 优先级按序(uint64_t 顶, uint64_t 入);
 }  // namespace 编译器核心::编译数据::操作符::内建操作符::文言符集

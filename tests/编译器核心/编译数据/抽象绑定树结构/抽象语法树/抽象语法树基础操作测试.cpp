@@ -70,6 +70,23 @@ TEST(抽象语法树基础操作, 不变的部分共享) {
     EXPECT_EQ(列头(节点参数(绑定体(结果))).载荷, 无名.载荷);
 }
 
+// Every binder an abstraction makes is noted with the free names of its body, for later
+// abstractions to pass over: one whose name is among them still goes in, also past the
+// names kept one by one, where only a mask of their hashes is left.
+TEST(抽象语法树基础操作, 经过记下的绑定) {
+    棠符值& 内 = 根(求值(基础::进行抽象, {文("甲"), 元组({自("甲"), 自("乙")})}));
+    EXPECT_TRUE(结果为(基础::进行抽象, {文("甲"), 元组({内})}, [] { return 绑("甲", 元组({绑("甲", 元组({变(1), 自("乙")}))})); }));
+    EXPECT_TRUE(结果为(基础::进行抽象, {文("乙"), 元组({内})}, [] { return 绑("乙", 元组({绑("甲", 元组({变(1), 变(2)}))})); }));
+    const char* 名们[] = {"子", "丑", "寅", "卯", "辰"};
+    棠符值& 多 = 根(求值(基础::进行抽象, {文("甲"), 元组({自("子"), 自("丑"), 自("寅"), 自("卯"), 自("辰")})}));
+    for (int i = 0; i < 5; i++) {
+        棠符值 结果 = 求值(基础::进行抽象, {文(名们[i]), 元组({多})});
+        棠符值 底 = 节点参数(绑定体(列头(节点参数(绑定体(结果)))));
+        for (int j = 0; j < i; j++) 底 = 列尾(底);
+        EXPECT_TRUE(结构相等(列头(底), 变(2))) << 名们[i];
+    }
+}
+
 TEST(抽象语法树基础操作, 进行多抽象) {
     EXPECT_TRUE(结果为(基础::进行多抽象, {列({文("甲"), 文("乙")}), 元组({自("甲"), 自("乙"), 变(1)})},
                        [] { return 绑("甲", 绑("乙", 元组({变(2), 变(1), 变(1)}))); }));
