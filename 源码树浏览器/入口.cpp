@@ -8,6 +8,7 @@
 // buffer in one pass over the source.
 #include "源码树浏览器/入口.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -402,7 +403,8 @@ struct 站点项 {
     bool 定了起点 = false;  // the build under way has its start set
     bool 独自 = false;      // built here with the whole heap, the workers stopped
     int 信号 = 0;
-    std::string 失败行, 标记文本, 文章;
+    消息 结果;  // the worker's, which the three texts lie in
+    std::string_view 失败行, 标记文本, 文章;
 };
 
 // What the build's 棠符 side does next.
@@ -427,6 +429,11 @@ class 站点构建 {
         计数起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
         工作者上限 = 工作进程数();
         if (工作者上限 == 1) 工作者上限 = 0;
+        // The workers' results come in blocks of a few hundred kilobytes, one after another:
+        // taken from the C library's own pool and given back to it, rather than mapped
+        // fresh (and faulted in) for each.
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
     }
     void 结束() {
         for (工作进程& w : 工作者) 结束工作进程(w, true);
@@ -511,7 +518,7 @@ bool 站点构建::完成就绪的队首() {
             完成队首(0);
             continue;
         }
-        if (!项.失败行.empty()) 标准错误写行(项.失败行.c_str());
+        if (!项.失败行.empty()) 标准错误写行(std::string(项.失败行).c_str());
         输出文件 标记 = 打开输出文件(输出目录, 标记文件路径(输出目录, 项.相对路径));
         写入输出(标记, 项.标记文本.data(), 项.标记文本.size());
         完成输出(标记);
@@ -585,8 +592,8 @@ void 站点构建::收取(size_t w) {
         项->信号 = 状态 - 128;
         return;
     }
-    std::string 消息 = 取出消息(工作者[w]);
-    消息读 读{消息};
+    消息 结果 = 取出消息(工作者[w]);
+    消息读 读{结果.视图()};
     项->抽取数 = int64_t(读.数());
     const bool 已回退 = 读.数(), 计数相关 = 读.数();
     在做[w] = nullptr;
@@ -598,6 +605,7 @@ void 站点构建::收取(size_t w) {
     项->失败行 = 读.文();
     项->标记文本 = 读.文();
     项->文章 = 读.文();
+    项->结果 = std::move(结果);
     项->态 = 站点项::状态::已得;
 }
 

@@ -120,25 +120,28 @@ bool 读取任务(int 端, std::string& 任务) {
 
 读取结果 读取可得结果(工作进程& 进程) {
     for (;;) {
-        std::string& 收 = 进程.收到;
-        if (收.size() >= 长度字节 && 收.size() == 长度字节 + 读长度(收.data())) return 读取结果::有消息;
-        // A whole message is read exactly: its length says how much room it needs.
-        uint64_t 要 = 收.size() < 长度字节 ? 长度字节 - 收.size() : 长度字节 + 读长度(收.data()) - 收.size();
-        if (收.size() >= 长度字节 && 收.capacity() < 收.size() + 要) 收.reserve(收.size() + 要);
-        char 块[1 << 16];
-        ssize_t n = read(进程.结果端, 块, std::min<uint64_t>(要, sizeof 块));
+        // The length first, then the message straight into a block of that length.
+        const bool 有长度 = 进程.已读 >= 长度字节;
+        if (有长度 && 进程.已读 == 长度字节 + 进程.收到.长度) return 读取结果::有消息;
+        char* 处 = 有长度 ? 进程.收到.字节.get() + (进程.已读 - 长度字节) : 进程.长度头 + 进程.已读;
+        uint64_t 要 = 有长度 ? 长度字节 + 进程.收到.长度 - 进程.已读 : 长度字节 - 进程.已读;
+        ssize_t n = read(进程.结果端, 处, std::min<uint64_t>(要, 1u << 30));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 读取结果::待续;
         if (n <= 0) return 读取结果::已结束;
-        收.append(块, size_t(n));
+        进程.已读 += uint64_t(n);
+        if (!有长度 && 进程.已读 == 长度字节) {
+            进程.收到.长度 = 读长度(进程.长度头);
+            进程.收到.字节.reset(new char[进程.收到.长度]);
+        }
     }
 }
 
-std::string 取出消息(工作进程& 进程) {
-    std::string 消息 = std::move(进程.收到);
-    进程.收到.clear();
-    消息.erase(0, 长度字节);
-    return 消息;
+消息 取出消息(工作进程& 进程) {
+    消息 m = std::move(进程.收到);
+    进程.收到 = {};
+    进程.已读 = 0;
+    return m;
 }
 
 void 等待工作进程(const std::vector<int>& 结果端们) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,21 @@
 extern uint64_t 工作进程设置;  // 0 when not given
 uint64_t 工作进程数();
 
+// A message read whole into a block of its own length.
+struct 消息 {
+    std::unique_ptr<char[]> 字节;
+    uint64_t 长度 = 0;
+    std::string_view 视图() const { return {字节.get(), 长度}; }
+};
+
 struct 工作进程 {
     pid_t 进程号 = 0;
     int 任务端 = -1;  // the parent writes jobs here
     int 结果端 = -1;  // and reads results here
-    std::string 收到;  // result bytes read so far
+    // The result being read: its length's bytes, then the message.
+    char 长度头[8];
+    uint64_t 已读 = 0;
+    消息 收到;
 };
 
 // Forks a worker. The parent gets it with its two pipe ends; the child gets 进程号 0 and keeps
@@ -36,7 +47,7 @@ bool 读取任务(int 端, std::string& 任务);
 // whole message, which 取出消息 takes.
 enum class 读取结果 { 待续, 有消息, 已结束 };
 读取结果 读取可得结果(工作进程& 进程);
-std::string 取出消息(工作进程& 进程);
+消息 取出消息(工作进程& 进程);
 // Waits until one of the result ends has something to read or its worker has ended.
 void 等待工作进程(const std::vector<int>& 结果端们);
 // Ends the worker (closing its pipes) and waits for it: its exit status, or 128 + the signal
