@@ -573,7 +573,7 @@ enum class 部分 { 整体, 开始, 后续 };
     for (;;) {
         造候选 造;
         造.可单 = 单槽 != nullptr;
-        分析 a{栈, 输入, 单标记, 造};
+        分析 a{栈, 输入, 单标记, 造, {}, {}};
         bool 成 = 哪 == 部分::整体 ? a.整体(轨迹槽 != nullptr) : a.下个字符(栈, 哪 == 部分::开始);
         // A noted search: its pair and cell.
         uint64_t 轨迹槽数 = 轨迹槽 ? 4 * a.轨迹.size() : 0;
