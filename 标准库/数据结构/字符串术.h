@@ -48,12 +48,18 @@ template <typename 各段>
 
 // The texts of the list with the separator between neighbours, after room for the result: the
 // list (and the separator, unless it lies outside the heap) sits in frame slots below 帧 +
-// 存活槽数, and is read again after the room is made.
+// 存活槽数, and is read again after the room is made. Pass the slots themselves, never a
+// copy (棠符_参数 of any argument but the last is one).
 inline 棠符值 间合于帧(棠符值* 帧, uint64_t 存活槽数, const 棠符值& 分隔符, const 棠符值& 列) {
     uint64_t 总长 = 间合总长(分隔符, 列);
     棠符_预留空间(帧, 存活槽数, 拼接文本所需槽数(总长));
     return 间合之(分隔符, 列, 总长);
 }
+
+// The closure of (function)(separator)(list): each item as the function gives it (a text, or
+// a missing case of "字符串"), joined with the separator, e.g. a stack shown element by
+// element with 逐参应用闭包().
+棠符值 印出间合闭包();
 
 // A new text of the bytes [起, 止) of the text that 取文本 reads from the frame, after room for
 // it; everything live lies below 帧 + 存活槽数.
