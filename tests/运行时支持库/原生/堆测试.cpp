@@ -186,7 +186,7 @@ TEST_F(堆测试, 超出最大堆的预留不先分配最大新堆) {
 // and what the old heap held above the allocation pointer reads as null again.
 TEST_F(堆测试, 旧空间作下一个新堆) {
     重启(1000);
-    棠符值* 起初 = 当前堆;
+    [[maybe_unused]] 棠符值* 起初 = 当前堆;
     for (int i = 0; i < 2; i++) {
         根[0] = 数元组(400);  // the last one stays, the first is dead
         回收();
