@@ -2,16 +2,18 @@
 // (null), and nothing reads a value through them.
 #include "标准库/操作系统.h"
 
-#include <initializer_list>
-
-#include "运行时支持库/原生/代码层.h"
-
 namespace 标准库::操作系统::本模块 {
 
-棠符值 子进程, 命令行参数, 文件系统, 进程, 时间, 路径, 系统名称, 环境变量;
+标准库_操作系统_各条目(棠符_定义导出槽)
+
+namespace {
+constexpr 导出条目 条目们[] = {标准库_操作系统_各条目(棠符_模块名条目)};
+}  // namespace
+
+const std::span<const 导出条目> 导出表 = 条目们;
 
 跳转 计算函数(棠符值* 帧) {
-    for (棠符值* 槽 : {&子进程, &命令行参数, &文件系统, &进程, &时间, &路径, &系统名称, &环境变量}) 登记定义(*槽, 空值);
+    登记导出表(导出表);
     return 返回(帧, 空值);
 }
 
