@@ -2,8 +2,11 @@
 #pragma once
 #include "运行时支持库/原生/导出表.h"
 
+// The names of the submodules, in definition order.
+#define 标准库_控制_各条目(模块名) 模块名(惰性求值) 模块名(异步)
+
 namespace 标准库::控制::本模块 {
-extern 棠符值 惰性求值, 异步;
+标准库_控制_各条目(棠符_声明导出槽)
 extern const std::span<const 导出条目> 导出表;
 跳转 计算函数(棠符值* 帧);
 }

@@ -1,17 +1,10 @@
 // 标准库/语言核心: the language core collection; its slots name the submodules (null).
 #include "标准库/语言核心.h"
 
-#include <initializer_list>
-
-#include "运行时支持库/原生/代码层.h"
-
 namespace 标准库::语言核心::本模块 {
 
-棠符值 内建类型, 续延, 动态分类, 异常, 引用, 不安全;
+标准库_语言核心_各条目(棠符_定义导出槽)
 
-跳转 计算函数(棠符值* 帧) {
-    for (棠符值* 槽 : {&内建类型, &续延, &动态分类, &异常, &引用, &不安全}) 登记定义(*槽, 空值);
-    return 返回(帧, 空值);
-}
+棠符_定义导出表(标准库_语言核心_各条目(棠符_模块名条目))
 
 }  // namespace 标准库::语言核心::本模块

@@ -1,15 +1,10 @@
 // 标准库/输入输出: the input and output collection; its slot names the submodule (null).
 #include "标准库/输入输出.h"
 
-#include "运行时支持库/原生/代码层.h"
-
 namespace 标准库::输入输出::本模块 {
 
-棠符值 笔;
+标准库_输入输出_各条目(棠符_定义导出槽)
 
-跳转 计算函数(棠符值* 帧) {
-    登记定义(笔, 空值);
-    return 返回(帧, 空值);
-}
+棠符_定义导出表(标准库_输入输出_各条目(棠符_模块名条目))
 
 }  // namespace 标准库::输入输出::本模块

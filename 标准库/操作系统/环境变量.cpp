@@ -6,7 +6,7 @@
 
 namespace 标准库::操作系统::环境变量 {
 
-棠符值 获取环境变量;
+棠符_定义各定义(标准库_操作系统_环境变量_各定义)
 
 namespace {
 // (阳, value) or (阴, empty text); a value may be long, so room is made for it first.
@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    棠符_登记函数(获取环境变量);
+    棠符_登记各定义(标准库_操作系统_环境变量_各定义)
     return 返回(帧, 空值);
 }
 

@@ -6,7 +6,7 @@
 
 namespace 标准库::操作系统::进程 {
 
-棠符值 退出;
+棠符_定义各定义(标准库_操作系统_进程_各定义)
 
 namespace {
 // Never returns: the process exits with the status, after the exit hooks.
@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    棠符_登记函数(退出);
+    棠符_登记各定义(标准库_操作系统_进程_各定义)
     return 返回(帧, 空值);
 }
 

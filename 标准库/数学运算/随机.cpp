@@ -6,7 +6,7 @@
 
 namespace 标准库::数学运算::随机 {
 
-棠符值 获取随机整数, 获取随机小数;
+棠符_定义各定义(标准库_数学运算_随机_各定义)
 
 namespace {
 // A draw modulo n; n of 0 or below gives the draw itself.
@@ -16,8 +16,7 @@ namespace {
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    棠符_登记函数(获取随机整数);
-    棠符_登记函数(获取随机小数);
+    棠符_登记各定义(标准库_数学运算_随机_各定义)
     return 返回(帧, 空值);
 }
 

@@ -5,8 +5,8 @@
 //     名称(名, 源) 复制(名, 源) 类型函数(名, 源) 类型常量(名, 源) 构造器(名, 源, 号, 字段数)
 // where 源 is the namespace of the definition the entry stands for. The header declares a
 // slot per entry with 棠符_声明导出槽, the source file defines them with 棠符_定义导出槽 and
-// builds its table with the 棠符_*条目 macros below; a submodule's name, with no definition
-// behind it, is 棠符_模块名条目(名).
+// makes its table and initialiser with 棠符_定义导出表 of the 棠符_*条目 macros below; a
+// submodule's name, with no definition behind it, is 棠符_模块名条目(名).
 #pragma once
 #include <span>
 
@@ -34,6 +34,18 @@ void 登记导出表(std::span<const 导出条目> 表);
 
 #define 棠符_声明导出槽(名, ...) extern 棠符值 名;
 #define 棠符_定义导出槽(名, ...) 棠符值 名;
+
+// In the module's namespace in its source file: the table of its entries (the 棠符_*条目
+// macros below, in definition order) as 导出表, and the initialiser that registers them.
+#define 棠符_定义导出表(...)                          \
+    namespace {                                       \
+    constexpr 导出条目 条目们[] = {__VA_ARGS__};      \
+    }                                                 \
+    const std::span<const 导出条目> 导出表 = 条目们;  \
+    跳转 计算函数(棠符值* 帧) {                       \
+        登记导出表(导出表);                           \
+        return 返回(帧, 空值);                        \
+    }
 
 #define 棠符_名称条目(名, 源) {#名, 导出类别::名称, &名, &源::名, nullptr, 0},
 #define 棠符_模块名条目(名) {#名, 导出类别::名称, &名, nullptr, nullptr, 0},

@@ -51,10 +51,10 @@ uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数);
 
 // The scratch buffer of the leaves that build a text outside the heap (printers, renderers),
 // empty at each use and kept between uses, so that its memory stays mapped. Uses never
-// overlap: those leaves call nothing while they build.
+// overlap: those leaves call nothing while they build. Take it through a lease (below).
 std::string& 文本暂存();
-// The same buffer lent to one user at a time: a second lease while one is held fails an
-// assertion, so that two uses can never write over each other.
+// The same buffer lent to one user at a time, for as long as the lease lives: a second lease
+// while one is held fails an assertion, so that two uses can never write over each other.
 class 文本暂存租约 {
   public:
     文本暂存租约();

@@ -5,6 +5,7 @@
 #include "标准库/数据结构/函数操作.h"
 #include "标准库/语言核心/不安全.h"
 #include "测试支持.h"
+#include "列测试支持.h"
 
 using namespace 标准库::数据结构::函数操作;
 
@@ -39,3 +40,22 @@ TEST(不安全转换, 原样返回) {
     EXPECT_EQ(v.描述, 2u);
     EXPECT_EQ(整数之(v), 42);
 }
+
+namespace 标准库::数据结构::函数操作 {
+// The first module in start-up order: the roots the runtime registers as it starts come before its
+// own among those the restart reports for it, so its own are the last ones.
+TEST(函数操作, 启动时按声明顺序登记) {
+    std::vector<棠符值*> 根 = 列测试::模块登记的根("标准库/数据结构/函数操作");
+    const std::vector<棠符值*> 期望{棠符_各定义槽(标准库_数据结构_函数操作_各定义)};
+    ASSERT_GE(根.size(), 期望.size());
+    EXPECT_EQ(std::vector<棠符值*>(根.end() - 期望.size(), 根.end()), 期望);
+}
+}  // namespace 标准库::数据结构::函数操作
+
+namespace 标准库::控制::惰性求值 {
+TEST(惰性求值, 启动时按声明顺序登记) { 棠符_检查登记顺序("标准库/控制/惰性求值", 标准库_控制_惰性求值_各定义); }
+}  // namespace 标准库::控制::惰性求值
+
+namespace 标准库::语言核心::不安全 {
+TEST(不安全转换, 启动时按声明顺序登记) { 棠符_检查登记顺序("标准库/语言核心/不安全", 标准库_语言核心_不安全_各定义); }
+}  // namespace 标准库::语言核心::不安全

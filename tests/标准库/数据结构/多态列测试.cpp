@@ -167,13 +167,9 @@ TEST(多态列, 滤debug在过滤之后打印一行) {
     EXPECT_EQ(r.标准输出, "过滤完成，结果是\n[2];2;过滤完成，结果是\n[];");
 }
 
-TEST(多态列, 启动时按声明顺序登记) {
-    std::vector<棠符值*> 期望 = {&列::列, &列::罄, &列::缀, &列::态射, &列::打表态射, &列::从右折叠, &列::从左折叠,
-                               &列::滤, &列::滤debug, &列::附加, &列::从左态射折叠, &列::结尾多, &列::反转,
-                               &列::串联, &列::长度, &列::取, &列::放, &列::结尾放, &列::以起否, &列::以终否,
-                               &列::存在吗, &列::全部符合, &列::打表, &列::第N个};
-    EXPECT_EQ(模块登记的根("标准库/数据结构/多态列"), 期望);
-}
+namespace 标准库::数据结构::多态列 {
+TEST(多态列, 启动时按声明顺序登记) { 棠符_检查登记顺序("标准库/数据结构/多态列", 标准库_数据结构_多态列_各定义); }
+}  // namespace 标准库::数据结构::多态列
 
 // A million elements through the walks that build or consume whole lists, in the default
 // heap and in a 1 MiB heap that collects many times on the way.

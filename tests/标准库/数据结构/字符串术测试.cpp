@@ -11,7 +11,9 @@
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/语言核心/异常.h"
+#include "列测试支持.h"
 #include "测试断言.h"
+#include "列测试支持.h"
 
 namespace 串 = 标准库::数据结构::字符串术;
 
@@ -293,7 +295,7 @@ TEST(字符串术模块, 表示形式逐字节) {
     for (auto [文本, 表示] : 例表) EXPECT_EQ(文(串::表示串, 文本), 表示) << 文本;
 
     namespace 整数 = 标准库::数据结构::整数操作;
-    棠符值 一二三 = 列缀(整数值(1), 列缀(整数值(2), 列缀(整数值(3), 空列)));
+    棠符值 一二三 = 列测试::整数列({1, 2, 3});
     EXPECT_EQ(文(串::多态列表示, {整数::表示, 一二三}), "【1，2，3】");
     EXPECT_EQ(文(串::多态列表示, {整数::表示, 空列}), "【】");
     EXPECT_EQ(文(串::多态列表示, {串::表示串, 文本列({"a", "b"})}), "【『a』，『b』】");
@@ -329,6 +331,45 @@ TEST(字符串术模块, 列表示按序调用) {
     ASSERT_EQ(表示次序.size(), 200u);
     for (int64_t i = 0; i < 200; i++) EXPECT_EQ(表示次序[i], i + 1);
     EXPECT_EQ(文(串::多态列表示, {记录表示, 列缀(整数值(7), 空列)}), "【·】");
+}
+
+namespace {
+// An integer shown as "#n", noted in the order it is called in; 0 gives no text.
+棠符_叶(编号印出, 1) {
+    表示次序.push_back(整数之(棠符_参数(0)));
+    if (整数之(棠符_参数(0)) == 0) 棠符_返回(整数值(0));
+    棠符_返回(新文本("#" + std::to_string(整数之(棠符_参数(0)))));
+}
+}  // namespace
+
+// Each item as the function gives it, front to back, with the separator (a heap text, which a
+// collection may move) between neighbours.
+TEST(字符串术模块, 印出间合) {
+    const struct {
+        std::vector<int64_t> 项;
+        const char* 分隔;
+        const char* 期望;
+    } 表[] = {
+        {{}, "，", ""},
+        {{1}, "，", "#1"},
+        {{1, 2, 3}, "，", "#1，#2，#3"},
+        {{4, 5}, "", "#4#5"},
+    };
+    for (const auto& e : 表) {
+        表示次序.clear();
+        EXPECT_EQ(文(印出间合闭包(), {新闭包(编号印出_首段), 新文本(e.分隔), 列测试::整数列(e.项)}), e.期望);
+        EXPECT_EQ(表示次序, e.项);
+    }
+    // A function that gives no text is a missing case of "字符串": the value is dumped and the
+    // failure raised, and no later item is printed.
+    子进程结果 r = 在子进程中运行([] {
+        表示次序.clear();
+        调用结果 c = 调用(印出间合闭包(), {新闭包(编号印出_首段), 新文本("，"), 列测试::整数列({1, 0, 2})});
+        std::printf("%d %s %zu", c.有异常, 文本(c.值).c_str(), 表示次序.size());
+    });
+    EXPECT_EQ(r.退出码, 0);
+    EXPECT_EQ(r.标准错误, "[棠符通用值打印] 模式匹配失败式: 整数：0\n");
+    EXPECT_EQ(r.标准输出, "1 模式匹配错误，缺少分支：字符串 2");
 }
 
 // With the default settings a 5 MB source splits into characters and a 100 MB page joins;
@@ -374,7 +415,7 @@ TEST(字符串术模块, 结果先预留空间) {
     const 例 例表[] = {
         {&串::串转通字符, [&] { return std::vector{大}; }, 源.size()},
         {&串::通字符转串, [&] { return std::vector{列缀(大, 空列)}; }, 源.size()},
-        {&串::间合, [&] { return std::vector{棠符_文本(","), 列缀(大, 列缀(大, 空列))}; }, 2 * 源.size() + 1},
+        {&串::间合, [&] { return std::vector{棠符_文本(","), 列之(大, 大)}; }, 2 * 源.size() + 1},
         {&串::字符串拼接, [&] { return std::vector{大, 大}; }, 2 * 源.size()},
         {&串::表示串, [&] { return std::vector{大}; }, 源.size() + 6},
         {&串::获取子字符串, [&] { return std::vector{整数值(1), 整数值(INT64_MAX), 大}; }, 源.size() - 1},
@@ -401,3 +442,9 @@ TEST(字符串术模块, 结果先预留空间) {
     }
     重启运行时();
 }
+
+namespace 标准库::数据结构::字符串术 {
+TEST(字符串术模块, 启动时按声明顺序登记) {
+    棠符_检查登记顺序("标准库/数据结构/字符串术", 标准库_数据结构_字符串术_各定义);
+}
+}  // namespace 标准库::数据结构::字符串术

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "标准库/控制/异步.h"
+#include "标准库/数据结构/多态列.h"
 #include "标准库/网络/传输控制协议.h"
 #include "标准库/网络/异步传输控制协议.h"
 #include "运行时支持库/原生/引用.h"
@@ -28,7 +29,6 @@ namespace 协议 = 标准库::网络::传输控制协议;
 
 constexpr int64_t 块 = 65536;
 constexpr int64_t 关注可读值 = 1, 关注可写值 = 2;
-constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 
 bool 成功(棠符值 结果) { return 构造号之(结果) == 操作成功号; }
 bool 暂需等待(棠符值 结果) { return 构造号之(结果) == 暂需等待号; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
 
 #include "运行时支持库/原生/文本.h"
 #include "测试断言.h"
@@ -306,6 +307,25 @@ TEST_F(文本原语, 致命停止) {
         {[] { 棠符_通字符拼接(数组值({最长文本(), 最长文本(), 空值})); }, "通字符拼接结果超过运行时长度上限"},
     };
     for (const auto& e : 例子) 期望一行致命停止(e.做, e.消息);
+}
+
+// The scratch buffer comes empty with each lease; a lease taken while one is held fails its
+// assertion (in builds that keep assertions).
+TEST_F(文本原语, 暂存租约) {
+#ifndef NDEBUG
+    子进程结果 r = 在子进程中运行([] {
+        文本暂存租约 甲;
+        文本暂存租约 乙;
+    });
+    EXPECT_EQ(r.信号, SIGABRT);
+    EXPECT_NE(r.标准错误.find("two uses of the scratch buffer overlap"), std::string::npos) << r.标准错误;
+#endif
+    {
+        文本暂存租约 租;
+        租.出 = "上一次的";
+    }
+    文本暂存租约 租;
+    EXPECT_EQ(租.出, "");
 }
 
 TEST_F(文本原语, JSON字符串的停止) {

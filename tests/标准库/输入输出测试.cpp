@@ -1,0 +1,16 @@
+// The input and output collection: the names of its submodules.
+#include "标准库/输入输出.h"
+
+#include <gtest/gtest.h>
+
+#include "导出表测试支持.h"
+
+namespace {
+
+TEST(命名空间模块, 输入输出的子模块名) {
+    namespace 本模块 = 标准库::输入输出::本模块;
+    EXPECT_EQ(导出表测试::名字们(本模块::导出表), (std::vector<std::string>{"笔"}));
+    导出表测试::检查导出表("标准库/输入输出", 本模块::导出表);
+}
+
+}  // namespace
