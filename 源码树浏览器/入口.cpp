@@ -838,8 +838,8 @@ constexpr std::string_view 链出前缀 = "跳过源码树外的符号链接："
 // the relative path of the folder above, the tree's last piece before this folder's item and
 // the file number at entry), the relative folder, the builders of the tree's pieces and of the
 // articles, the next file number and the identities of the open folders (the root's last, null
-// before the first folder); then what the walk learns of one name, and the real root (null
-// until a name needs it).
+// before the first folder); then what the walk learns of one name, the tree's text at the end,
+// and the real root (null until a name needs it).
 enum 走树槽 : uint64_t {
     层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹,
     名, 相对路径, 真实路径, 是夹, 是文件, 链出行, 夹标识, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
@@ -858,7 +858,8 @@ enum 走树槽 : uint64_t {
     棠符_局部(下个号) = 棠符_参数(4);
     for (;;) {
         {
-            // Back in the folder above: the item of the folder left is closed.
+            // Back in the folder above: the item of the folder left is closed, or goes when it
+            // added no file.
             auto 回到上层 = [&](const 棠符值* 层) {
                 棠符_局部(相对夹) = 层[0];
                 棠符_局部(打开的夹) = 列尾(棠符_局部(打开的夹));
