@@ -21,6 +21,7 @@
 
 #include "拓展库/网页客户端/文档组件.h"
 #include "拓展库/网页客户端/核心.h"
+#include "构建基础/文件夹遍历.h"
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/操作系统/命令行参数.h"
@@ -40,9 +41,7 @@
 
 namespace 源码树浏览器::入口 {
 
-棠符值 语义标记样式, 按语义标记着色, 构建棠符源码高亮, 语言名称, 数新行, 源码行数, 构建行号, 默认文件吗, 构建文件文档,
-    站点片段, 源码后缀们, 结尾属于, 可阅读文件, 忽略目录, 合并站点片段, 构建源码列表, 节点列一, 节点列三, 节点列四,
-    属性列一, 属性列二, 编制网页, 默认输出目录, 构建静态站以资源, 构建静态站;
+棠符_定义各定义(源码树浏览器_入口_各定义)
 
 namespace {
 
@@ -74,7 +73,7 @@ static_assert(std::size(样式表) == 语义标记种类数);
 
 棠符_叶(语义标记样式, 1) {
     uint64_t k = 语义标记种类号之(棠符_参数(0));
-    if (k == 0) return 棠符_模式匹配失败(帧, 棠符_参数(0), "语义标记种类");
+    if (形状不对 不对 = 须是(k != 0, 棠符_参数(0), "语义标记种类")) return 形状失败(帧, 不对);
     棠符_返回(静态文本值(样式表[k - 1].data(), 样式表[k - 1].size()));
 }
 
@@ -148,8 +147,8 @@ template <typename 写标签, typename 写源码>
 
 // Returns the coloured text of the source, or raises what the colouring found.
 跳转 返回着色(棠符值* 帧, uint64_t 存活槽数, 棠符值 源码, 棠符值 标记们) {
-    std::string& 出 = 文本暂存();
-    出.clear();
+    文本暂存租约 租;
+    std::string& 出 = 租.出;
     if (着色失败 r = 着色(出, 源码, 标记们); r != 着色失败::无) return 抛出着色失败(帧, r);
     return 返回(帧, 缓冲成文本(帧, 存活槽数, 出));
 }
@@ -255,8 +254,7 @@ void 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
 }
 
 棠符_叶(构建棠符源码高亮, 4) {
-    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(高亮_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3),
-                                      零描述爻值(false)));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(高亮_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3), 阴));
 }
 
 // ---- File document ----------------------------------------------------------------------------
@@ -294,8 +292,8 @@ void 追加行号(std::string& 出, int64_t 首, int64_t 末) {
 棠符_叶(构建行号, 3) {
     std::vector<std::string_view> 已有;
     for (棠符值 l = 棠符_参数(2); !是空列(l); l = 列尾(l)) 已有.push_back(视图(列头(l)));
-    std::string& 出 = 文本暂存();
-    出.clear();
+    文本暂存租约 租;
+    std::string& 出 = 租.出;
     for (auto i = 已有.rbegin(); i != 已有.rend(); ++i) 出 += *i;
     追加行号(出, 整数之(棠符_参数(0)), 整数之(棠符_参数(1)));
     棠符_返回(缓冲成文本(帧, 首局部槽, 出));
@@ -313,8 +311,9 @@ std::string 文件标识(int64_t 序号) { return "源码-" + std::to_string(序
 棠符值 文件树项之(棠符值* 帧, uint64_t 存活槽数, 棠符值 名, int64_t 序号, bool 默认) {
     const std::string 标识 = 文件标识(序号), 名字 = 转义(名);
     return 合并各段于帧(帧, 存活槽数, [&](auto 做) {
-        return 做({R"(<li class="tree-item file-item"><a class=")", 默认 ? "tree-link is-default" : "tree-link",
-                   R"(" href="#)", 标识, R"("><span class="node-icon file" aria-hidden="true"></span>)",
+        return 做({R"(<li class="tree-item file-item"><a class=")",
+                   默认 ? "tree-link is-default" : "tree-link", R"(" href="#)", 标识,
+                   R"("><span class="node-icon file" aria-hidden="true"></span>)",
                    R"(<span class="tree-name">)", 名字, "</span></a></li>"});
     });
 }
@@ -323,7 +322,8 @@ std::string 文件标识(int64_t 序号) { return "源码-" + std::to_string(序
 // and the highlighted source, and after it.
 struct 文章框 {
     std::string 前;
-    static constexpr std::string_view 中 = R"(</pre><pre class="source-code"><code data-language="tangfu">)";
+    static constexpr std::string_view 中 =
+        R"(</pre><pre class="source-code"><code data-language="tangfu">)";
     static constexpr std::string_view 后 = "</code></pre></div></div></article>";
 };
 static_assert(语言 == "tangfu");
@@ -331,20 +331,17 @@ static_assert(语言 == "tangfu");
 文章框 文章框之(棠符值 相对路径, int64_t 序号, bool 默认, uint64_t 行数, uint64_t 字节数) {
     const std::string 标识 = 文件标识(序号), 行数文 = std::to_string(行数), 字节数文 = std::to_string(字节数);
     文章框 框;
-    for (std::string_view 段 :
-         {std::string_view(R"(<article id=")"), std::string_view(标识), std::string_view(R"(" class=")"),
-          std::string_view(默认 ? "source-document is-default" : "source-document"),
-          std::string_view(R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)")})
-        框.前 += 段;
+    auto 加 = [&](std::initializer_list<std::string_view> 段) {
+        for (std::string_view x : 段) 框.前 += x;
+    };
+    加({R"(<article id=")", 标识, R"(" class=")", 默认 ? "source-document is-default" : "source-document",
+        R"("><header class="reader-head"><div class="path-block"><div class="breadcrumb">)"});
     追加转义网页文字(框.前, 文本字节(相对路径), 文本长度(相对路径));
-    for (std::string_view 段 :
-         {std::string_view(R"(</div><div class="file-meta">)"), 语言, std::string_view(" · "),
-          std::string_view(行数文), std::string_view(" 行 · "), std::string_view(字节数文),
-          std::string_view(R"( 字节 · UTF-8</div></div><a class="source-link" href="#)"), std::string_view(标识),
-          std::string_view(R"(" aria-label="此文件的永久链接">§</a></header>)"),
-          std::string_view(R"(<div class="code-viewport"><div class="code-layout">)"),
-          std::string_view(R"(<pre class="line-numbers" aria-hidden="true">)")})
-        框.前 += 段;
+    加({R"(</div><div class="file-meta">)", 语言, " · ", 行数文, " 行 · ", 字节数文,
+        R"( 字节 · UTF-8</div></div><a class="source-link" href="#)", 标识,
+        R"(" aria-label="此文件的永久链接">§</a></header>)",
+        R"(<div class="code-viewport"><div class="code-layout">)",
+        R"(<pre class="line-numbers" aria-hidden="true">)"});
     return 框;
 }
 
@@ -718,7 +715,7 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
     记下计数相关(视图(棠符_局部(0)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
-             新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 零描述爻值(true)));
+             新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 阳));
     写站点文章(棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
     棠符_返回(空值);
 棠符_结束
@@ -798,26 +795,33 @@ bool 是忽略目录(棠符值 名) {
 
 棠符_叶(结尾属于, 2) {
     for (棠符值 l = 棠符_参数(1); !是空列(l); l = 列尾(l))
-        if (以串结尾(视图(列头(l)), 视图(棠符_参数(0)))) 棠符_返回(零描述爻值(true));
-    棠符_返回(零描述爻值(false));
+        if (以串结尾(视图(列头(l)), 视图(棠符_参数(0)))) 棠符_返回(阳);
+    棠符_返回(阴);
 }
 
 棠符_叶(可阅读文件, 1) { 棠符_返回(零描述爻值(是可阅读文件(棠符_参数(0)))); }
 棠符_叶(忽略目录, 1) { 棠符_返回(零描述爻值(是忽略目录(棠符_参数(0)))); }
 
 // The first fragment's tree and articles, then the second's.
+enum 合并片段槽 : uint64_t { 合树, 合文首, 合文末, 前文章们, 合并片段槽数 };
 棠符_叶(合并站点片段, 2) {
-    棠符_叶局部(4);
-    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+    棠符_叶局部(合并片段槽数);
+    棠符_局部(合树) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
         return 做({视图(元组项(棠符_参数(0), 树片段项)), 视图(元组项(棠符_参数(1), 树片段项))});
     });
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    棠符_局部(3) = 元组项(棠符_参数(0), 文章们项);
-    建列复制(帧, 本帧槽数, 棠符_局部(3), 棠符_局部(1), 棠符_局部(2));
-    棠符_返回(新元组(棠符_局部(0), 建列收尾(棠符_局部(1), 棠符_局部(2), 元组项(棠符_参数(1), 文章们项)),
+    建列开始(棠符_局部(合文首), 棠符_局部(合文末));
+    棠符_局部(前文章们) = 元组项(棠符_参数(0), 文章们项);
+    建列复制(帧, 本帧槽数, 棠符_局部(前文章们), 棠符_局部(合文首), 棠符_局部(合文末));
+    棠符_返回(新元组(棠符_局部(合树), 建列收尾(棠符_局部(合文首), 棠符_局部(合文末), 元组项(棠符_参数(1), 文章们项)),
                      整数值(整数之(元组项(棠符_参数(0), 文件数项)) + 整数之(元组项(棠符_参数(1), 文件数项)))));
 }
 
+// A folder's item of the sidebar tree: its head, its escaped name, then the end of the head; the
+// items below it, then its end.
+constexpr std::string_view 文件夹项头 =
+    R"(<li class="tree-item directory-item"><details><summary class="tree-summary">)"
+    R"(<span class="node-icon folder" aria-hidden="true"></span><span class="tree-name">)";
+constexpr std::string_view 文件夹项名尾 = "</span></summary><ul>";
 constexpr std::string_view 文件夹项尾 = "</ul></details></li>";
 
 // Whether the folder's (device, inode) is one of the list's.
@@ -830,12 +834,15 @@ bool 在其中(棠符值 标识, 棠符值 列) {
 
 constexpr std::string_view 链出前缀 = "跳过源码树外的符号链接：";
 
-// The slots of the walk. It keeps its own stack: one level (the names left in the folder
-// above, its relative path, the tree's last piece before this folder's item and the file
-// number at entry) per open folder, beside the identities of the open folders, the root's
-// last (null before the first folder).
+// The slots of the walk: the level stack and the names left (a 文件夹遍历, whose levels hold
+// the relative path of the folder above, the tree's last piece before this folder's item and
+// the file number at entry), the relative folder, the builders of the tree's pieces and of the
+// articles, the next file number and the identities of the open folders (the root's last, null
+// before the first folder); then what the walk learns of one name, the tree's text at the end,
+// and the real root (null until a name needs it).
 enum 走树槽 : uint64_t {
-    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹, 名, 相对路径, 真实路径, 是夹, 结果, 真实根, 走树槽数
+    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹,
+    名, 相对路径, 真实路径, 是夹, 是文件, 链出行, 夹标识, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
 };
 
 // (source root)(output folder)(relative folder)(names)(first number)(default path)(site):
@@ -850,28 +857,26 @@ enum 走树槽 : uint64_t {
     建列开始(棠符_局部(文首), 棠符_局部(文末));
     棠符_局部(下个号) = 棠符_参数(4);
     for (;;) {
-        if (是空列(棠符_局部(余名))) {
-            if (是空列(棠符_局部(层栈))) break;
-            棠符值 层 = 列头(棠符_局部(层栈));
-            棠符_局部(层栈) = 列尾(棠符_局部(层栈));
-            棠符_局部(余名) = 元组项(层, 0);
-            棠符_局部(相对夹) = 元组项(层, 1);
-            棠符_局部(打开的夹) = 列尾(棠符_局部(打开的夹));
-            if (整数之(棠符_局部(下个号)) != 整数之(元组项(层, 3))) {
-                建列追加(棠符_局部(树首), 棠符_局部(树末), 静态文本值(文件夹项尾.data(), 文件夹项尾.size()));
-            } else if (是(元组项(层, 2), 种类::空值)) {
-                建列开始(棠符_局部(树首), 棠符_局部(树末));
-            } else {
-                // The folder added no file: its item goes, and the list ends again at the
-                // piece before it. That cell is still the builder's own, so it may be
-                // written (the list is handed out only at the end).
-                棠符_局部(树末) = 元组项(层, 2);
-                构造字段(棠符_局部(树末))[1] = 空列;
-            }
-            continue;
+        {
+            // Back in the folder above: the item of the folder left is closed, or goes when it
+            // added no file.
+            auto 回到上层 = [&](const 棠符值* 层) {
+                棠符_局部(相对夹) = 层[0];
+                棠符_局部(打开的夹) = 列尾(棠符_局部(打开的夹));
+                if (整数之(棠符_局部(下个号)) != 整数之(层[2])) {
+                    建列追加(棠符_局部(树首), 棠符_局部(树末), 静态文本值(文件夹项尾.data(), 文件夹项尾.size()));
+                } else if (是(层[1], 种类::空值)) {
+                    建列开始(棠符_局部(树首), 棠符_局部(树末));
+                } else {
+                    // The folder added no file: its item goes, and the list ends again at the
+                    // piece before it. That cell is still the builder's own, so it may be
+                    // written (the list is handed out only at the end).
+                    棠符_局部(树末) = 层[1];
+                    构造字段(棠符_局部(树末))[1] = 空列;
+                }
+            };
+            if (!文件夹遍历{棠符_局部(层栈), 棠符_局部(余名)}.下一名(棠符_局部(名), 回到上层)) break;
         }
-        棠符_局部(名) = 列头(棠符_局部(余名));
-        棠符_局部(余名) = 列尾(棠符_局部(余名));
         if (文本长度(棠符_局部(相对夹)) == 0) {
             棠符_局部(相对路径) = 棠符_局部(名);
         } else {
@@ -882,47 +887,44 @@ enum 走树槽 : uint64_t {
         棠符_调用(棠符_局部(真实路径), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(相对路径)));
         // Where the walk is to stop the run, the files before have all to be finished first.
         if (爻之(棠符_参数(6)) && 本站.有未完成() && !可查看(棠符值转字符串(棠符_局部(真实路径)))) {
-            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
         }
         棠符_调用(棠符_局部(是夹), 文件系统::路径是文件夹, 棠符_局部(真实路径));
         if (爻之(棠符_局部(是夹))) {
             if (是忽略目录(棠符_局部(名))) continue;
         } else {
-            棠符_调用(棠符_局部(结果), 文件系统::路径是普通文件, 棠符_局部(真实路径));
-            if (!爻之(棠符_局部(结果)) || !是可阅读文件(棠符_局部(名))) continue;
+            棠符_调用(棠符_局部(是文件), 文件系统::路径是普通文件, 棠符_局部(真实路径));
+            if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) continue;
         }
         // What would be read or walked: a link out of the tree is neither, and says so.
         if (是(棠符_局部(真实根), 种类::空值)) 棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
         if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
-            棠符_局部(结果) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
+            棠符_局部(链出行) =
+                合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
             if (爻之(棠符_参数(6))) {
-                本站.交出行(视图(棠符_局部(结果)));
+                本站.交出行(视图(棠符_局部(链出行)));
             } else {
-                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(结果));
+                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(链出行));
             }
             continue;
         }
         if (爻之(棠符_局部(是夹))) {
             if (是(棠符_局部(打开的夹), 种类::空值)) 棠符_局部(打开的夹) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
-            棠符_局部(结果) = 棠符_文件夹标识(棠符_局部(真实路径));
+            棠符_局部(夹标识) = 棠符_文件夹标识(棠符_局部(真实路径));
             // A folder already open above (a link back up) would be walked without end;
             // its files are on the page already.
-            if (在其中(棠符_局部(结果), 棠符_局部(打开的夹))) continue;
-            棠符_局部(打开的夹) = 列缀(棠符_局部(结果), 棠符_局部(打开的夹));
-            棠符_局部(层栈) = 列缀(新元组(棠符_局部(余名), 棠符_局部(相对夹), 棠符_局部(树末), 棠符_局部(下个号)),
-                                  棠符_局部(层栈));
+            if (在其中(棠符_局部(夹标识), 棠符_局部(打开的夹))) continue;
+            棠符_局部(打开的夹) = 列缀(棠符_局部(夹标识), 棠符_局部(打开的夹));
+            文件夹遍历{棠符_局部(层栈), 棠符_局部(余名)}.进入(棠符_局部(相对夹), 棠符_局部(树末), 棠符_局部(下个号));
             {
                 const std::string 名字 = 转义(棠符_局部(名));
-                棠符_局部(结果) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                    return 做({R"(<li class="tree-item directory-item"><details><summary class="tree-summary">)",
-                               R"(<span class="node-icon folder" aria-hidden="true"></span><span class="tree-name">)",
-                               名字, "</span></summary><ul>"});
-                });
+                棠符_局部(夹项) =
+                    合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({文件夹项头, 名字, 文件夹项名尾}); });
             }
-            建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(结果));
+            建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(夹项));
             棠符_局部(相对夹) = 棠符_局部(相对路径);
             if (爻之(棠符_参数(6)) && 本站.有未完成() && !可打开文件夹(棠符值转字符串(棠符_局部(真实路径)))) {
-                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
             }
             棠符_调用(棠符_局部(余名), 文件系统::读文件夹, 棠符_局部(真实路径));
             continue;
@@ -932,33 +934,29 @@ enum 走树槽 : uint64_t {
                 const int64_t 序号 = 整数之(棠符_局部(下个号));
                 const bool 默认 = 是默认文件(棠符_局部(相对路径), 棠符_参数(5), 序号);
                 本站.交出文件(棠符_局部(真实路径), 棠符_局部(相对路径), 序号, 默认);
-                棠符_局部(结果) = 文件树项之(帧, 本帧槽数, 棠符_局部(名), 序号, 默认);
-                建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(结果));
+                棠符_局部(文件项) = 文件树项之(帧, 本帧槽数, 棠符_局部(名), 序号, 默认);
+                建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(文件项));
                 棠符_局部(下个号) = 整数值(序号 + 1);
             }
-            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(false));
+            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阴);
             continue;
         }
-        棠符_调用(棠符_局部(结果), 逐参应用闭包(),
+        棠符_调用(棠符_局部(文件片段), 逐参应用闭包(),
                  新元组(构建文件文档, 棠符_参数(1), 棠符_局部(真实路径), 棠符_局部(相对路径), 棠符_局部(名),
                         棠符_局部(下个号), 棠符_参数(5)));
-        建列追加(棠符_局部(树首), 棠符_局部(树末), 元组项(棠符_局部(结果), 树片段项));
-        建列追加(棠符_局部(文首), 棠符_局部(文末), 列头(元组项(棠符_局部(结果), 文章们项)));
+        建列追加(棠符_局部(树首), 棠符_局部(树末), 元组项(棠符_局部(文件片段), 树片段项));
+        建列追加(棠符_局部(文首), 棠符_局部(文末), 列头(元组项(棠符_局部(文件片段), 文章们项)));
         棠符_局部(下个号) = 整数值(整数之(棠符_局部(下个号)) + 1);
     }
-    {
-        棠符_局部(树首) = 建列收尾(棠符_局部(树首), 棠符_局部(树末), 空列);
-        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(树首));
-        棠符_本帧预留空间(拼接文本所需槽数(总长));
-        棠符_局部(树首) = 间合之(棠符_文本(""), 棠符_局部(树首), 总长);
-        棠符_返回(新元组(棠符_局部(树首), 建列收尾(棠符_局部(文首), 棠符_局部(文末), 空列),
-                         整数值(整数之(棠符_局部(下个号)) - 整数之(棠符_参数(4)))));
-    }
+    棠符_局部(树首) = 建列收尾(棠符_局部(树首), 棠符_局部(树末), 空列);
+    棠符_局部(树文) = 间合于帧(帧, 本帧槽数, 棠符_文本(""), 棠符_局部(树首));
+    棠符_返回(新元组(棠符_局部(树文), 建列收尾(棠符_局部(文首), 棠符_局部(文末), 空列),
+                     整数值(整数之(棠符_局部(下个号)) - 整数之(棠符_参数(4)))));
 棠符_结束
 
 棠符_叶(构建源码列表, 6) {
     棠符_尾调用(逐参应用闭包(), 新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3),
-                                      棠符_参数(4), 棠符_参数(5), 零描述爻值(false)));
+                                      棠符_参数(4), 棠符_参数(5), 阴));
 }
 
 // ---- Page ------------------------------------------------------------------------------------
@@ -970,11 +968,25 @@ enum 走树槽 : uint64_t {
 棠符_叶(属性列二, 2) { 棠符_返回(列之(棠符_参数(0), 棠符_参数(1))); }
 
 constexpr std::string_view 页首 =
-    R"(<link rel="stylesheet" href="主题.css"><script defer src="通用.js"></script><div data-tangfu-site="source" data-home="index.html"></div><input class="state-toggle" id="writing-toggle" type="checkbox" checked><div class="shell"><header class="masthead"><div class="identity"><div class="seal" aria-hidden="true">棠</div><div class="title-group"><h1>棠符源码浏览器 <span>/ Source Browser</span></h1><p class="subtitle">浏览项目文件与源码</p></div></div><nav class="toolbar" aria-label="阅读设置"><label class="tool-button writing-button" for="writing-toggle" aria-label="切换排版方向"><span class="tool-icon">排</span><span class="horizontal-label">竖排</span><span class="vertical-label">横排</span></label></nav></header><main class="workspace"><aside class="sidebar" aria-label="源码树"><div class="sidebar-head"><p class="section-label">文件</p><p class="sidebar-note">选择文件查看源码</p></div><nav class="tree" aria-label="文件目录"><ul class="tree-list">)";
+    R"(<link rel="stylesheet" href="主题.css"><script defer src="通用.js"></script>)"
+    R"(<div data-tangfu-site="source" data-home="index.html"></div>)"
+    R"(<input class="state-toggle" id="writing-toggle" type="checkbox" checked><div class="shell">)"
+    R"(<header class="masthead"><div class="identity">)"
+    R"(<div class="seal" aria-hidden="true">棠</div><div class="title-group">)"
+    R"(<h1>棠符源码浏览器 <span>/ Source Browser</span></h1>)"
+    R"(<p class="subtitle">浏览项目文件与源码</p></div></div>)"
+    R"(<nav class="toolbar" aria-label="阅读设置">)"
+    R"(<label class="tool-button writing-button" for="writing-toggle" aria-label="切换排版方向">)"
+    R"(<span class="tool-icon">排</span><span class="horizontal-label">竖排</span>)"
+    R"(<span class="vertical-label">横排</span></label></nav></header><main class="workspace">)"
+    R"(<aside class="sidebar" aria-label="源码树"><div class="sidebar-head">)"
+    R"(<p class="section-label">文件</p><p class="sidebar-note">选择文件查看源码</p></div>)"
+    R"(<nav class="tree" aria-label="文件目录"><ul class="tree-list">)";
 constexpr std::string_view 树尾 = R"(</ul></nav><div class="sidebar-foot"><span>)";
 constexpr std::string_view 标签尾 = "</span><span>";
 constexpr std::string_view 计数尾 =
-    R"( 个文件</span></div></aside><section class="reader" aria-label="源码阅读器"><div class="source-stack">)";
+    R"( 个文件</span></div></aside>)"
+    R"(<section class="reader" aria-label="源码阅读器"><div class="source-stack">)";
 constexpr std::string_view 页尾 = "</div></section></main></div>";
 
 // The page's body: the fixed header, the tree, the foot with label and count, the articles
@@ -999,23 +1011,29 @@ struct 页框 {
     return {文.substr(0, 处), 文.substr(处 + 页体记号.size())};
 }
 
-// The rendered document with a mark where its body goes. Locals: 0 and 1 attributes, 2-5 the
-// head's nodes, then the head and the body.
-棠符_函数(网页框架, 1, 6)
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("charset"), 棠符_文本("utf-8")));
-    棠符_调用(棠符_局部(2), 文档::元信息, 列之(棠符_局部(0)));
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("name"), 棠符_文本("viewport")));
-    棠符_调用(棠符_局部(1), 逐参应用闭包(),
+// The rendered document with a mark where its body goes: the head's two meta elements (the
+// character set, the viewport's name and content), title and style sheet link (its rel and
+// href), and the body of the mark alone.
+enum 框架槽 : uint64_t {
+    字符集, 字符集元, 视口名, 视口内容, 视口元, 标题, 样式关系, 样式地址, 样式链接, 页头, 体记号, 页体, 框架槽数
+};
+棠符_函数(网页框架, 1, 框架槽数)
+    棠符_调用(棠符_局部(字符集), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("charset"), 棠符_文本("utf-8")));
+    棠符_调用(棠符_局部(字符集元), 文档::元信息, 列之(棠符_局部(字符集)));
+    棠符_调用(棠符_局部(视口名), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("name"), 棠符_文本("viewport")));
+    棠符_调用(棠符_局部(视口内容), 逐参应用闭包(),
              新元组(网页::属性, 棠符_文本("content"), 棠符_文本("width=device-width, initial-scale=1")));
-    棠符_调用(棠符_局部(3), 文档::元信息, 列之(棠符_局部(0), 棠符_局部(1)));
-    棠符_调用(棠符_局部(4), 文档::网页标题, 棠符_文本("棠符源码浏览器"));
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("rel"), 棠符_文本("stylesheet")));
-    棠符_调用(棠符_局部(1), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("href"), 棠符_文本("界面.css")));
-    棠符_调用(棠符_局部(5), 逐参应用闭包(), 新元组(网页::元素, 棠符_文本("link"), 列之(棠符_局部(0), 棠符_局部(1)), 空列));
-    棠符_调用(棠符_局部(2), 文档::文档头, 列之(棠符_局部(2), 棠符_局部(3), 棠符_局部(4), 棠符_局部(5)));
-    棠符_调用(棠符_局部(3), 网页::可信原文, 静态文本值(页体记号.data(), 页体记号.size()));
-    棠符_调用(棠符_局部(3), 逐参应用闭包(), 新元组(文档::文档体, 空列, 列之(棠符_局部(3))));
-    棠符_尾调用(逐参应用闭包(), 新元组(文档::网页文档, 棠符_文本("zh-CN"), 棠符_局部(2), 棠符_局部(3)));
+    棠符_调用(棠符_局部(视口元), 文档::元信息, 列之(棠符_局部(视口名), 棠符_局部(视口内容)));
+    棠符_调用(棠符_局部(标题), 文档::网页标题, 棠符_文本("棠符源码浏览器"));
+    棠符_调用(棠符_局部(样式关系), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("rel"), 棠符_文本("stylesheet")));
+    棠符_调用(棠符_局部(样式地址), 逐参应用闭包(), 新元组(网页::属性, 棠符_文本("href"), 棠符_文本("界面.css")));
+    棠符_调用(棠符_局部(样式链接), 逐参应用闭包(),
+             新元组(网页::元素, 棠符_文本("link"), 列之(棠符_局部(样式关系), 棠符_局部(样式地址)), 空列));
+    棠符_调用(棠符_局部(页头), 文档::文档头,
+             列之(棠符_局部(字符集元), 棠符_局部(视口元), 棠符_局部(标题), 棠符_局部(样式链接)));
+    棠符_调用(棠符_局部(体记号), 网页::可信原文, 静态文本值(页体记号.data(), 页体记号.size()));
+    棠符_调用(棠符_局部(页体), 逐参应用闭包(), 新元组(文档::文档体, 空列, 列之(棠符_局部(体记号))));
+    棠符_尾调用(逐参应用闭包(), 新元组(文档::网页文档, 棠符_文本("zh-CN"), 棠符_局部(页头), 棠符_局部(页体)));
 棠符_结束
 
 // The whole page in one text. Locals: 0 the frame.
@@ -1067,8 +1085,8 @@ void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段)
     棠符_调用(棠符_局部(0), 文件系统::读文件夹, 棠符_参数(0));
     棠符_调用(棠符_局部(2), 逐参应用闭包(),
              新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1),
-                    棠符_局部(1), 零描述爻值(true)));
-    棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 零描述爻值(true));
+                    棠符_局部(1), 阳));
+    棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
     拓展库::顺序标识符::顺序标识符::置下个序数(本站.结束计数());
     本站.停止工作者(false);
     棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_文本("源码扫描完成"));
@@ -1122,34 +1140,7 @@ struct 命令 {
 
 }  // namespace
 
-void 设置定义() {
-    棠符_登记函数(语义标记样式);
-    棠符_登记函数(按语义标记着色);
-    棠符_登记函数(构建棠符源码高亮);
-    棠符_登记函数(语言名称);
-    棠符_登记函数(数新行);
-    棠符_登记函数(源码行数);
-    棠符_登记函数(构建行号);
-    棠符_登记函数(默认文件吗);
-    棠符_登记函数(构建文件文档);
-    登记定义(站点片段, 空值);
-    登记定义(源码后缀们, 空列);
-    源码后缀们 = 列之(棠符_文本("。棠"), 棠符_文本(".tangfu"));
-    棠符_登记函数(结尾属于);
-    棠符_登记函数(可阅读文件);
-    棠符_登记函数(忽略目录);
-    棠符_登记函数(合并站点片段);
-    棠符_登记函数(构建源码列表);
-    棠符_登记函数(节点列一);
-    棠符_登记函数(节点列三);
-    棠符_登记函数(节点列四);
-    棠符_登记函数(属性列一);
-    棠符_登记函数(属性列二);
-    棠符_登记函数(编制网页);
-    登记定义(默认输出目录, 棠符_文本("dist/源码树浏览器"));
-    棠符_登记函数(构建静态站以资源);
-    棠符_登记函数(构建静态站);
-}
+void 设置定义() { 棠符_登记各定义(源码树浏览器_入口_各定义) }
 
 // The program: the current folder first, then the arguments.
 棠符_初始化(2)

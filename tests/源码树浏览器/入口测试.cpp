@@ -252,3 +252,13 @@ TEST_F(本进程构建, 与程序写出的相同) {
         EXPECT_EQ(文本(求值(标记::语义标记信息转JSON, {元组项(读回, 0), 元组项(读回, 1)})), 内容) << 相对;
     }
 }
+
+// 设置定义 registers every slot of the list, in list order, as the initialiser does first.
+TEST_F(入口定义, 按声明顺序设置定义) {
+    重启运行时();
+    const uint64_t 此前 = 垃圾回收根数量;
+    入口::设置定义();
+    using namespace 源码树浏览器::入口;
+    EXPECT_EQ(std::vector<棠符值*>(垃圾回收根 + 此前, 垃圾回收根 + 垃圾回收根数量),
+              (std::vector<棠符值*>{棠符_各定义槽(源码树浏览器_入口_各定义)}));
+}

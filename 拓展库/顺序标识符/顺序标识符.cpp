@@ -11,7 +11,7 @@
 
 namespace 拓展库::顺序标识符::顺序标识符 {
 
-棠符值 内部存储, 下个序数, 下个字符序数;
+棠符_定义各定义(拓展库_顺序标识符_顺序标识符_各定义)
 
 // Read before write: the caller gets the number held before the draw. The addition wraps.
 int64_t 抽取序数() {
@@ -38,9 +38,7 @@ namespace {
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    登记定义(内部存储, 棠符_新建引用(整数值(1)));
-    棠符_登记函数(下个序数);
-    棠符_登记函数(下个字符序数);
+    棠符_登记各定义(拓展库_顺序标识符_顺序标识符_各定义)
     return 返回(帧, 空值);
 }
 

@@ -2,8 +2,14 @@
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+// 内部存储 is the counter's reference, holding the next number to draw.
+#define 拓展库_顺序标识符_顺序标识符_各定义(函数, 值, 后算) \
+    值(内部存储, 棠符_新建引用(整数值(1)))                  \
+    函数(下个序数)                                          \
+    函数(下个字符序数)
+
 namespace 拓展库::顺序标识符::顺序标识符 {
-extern 棠符值 内部存储, 下个序数, 下个字符序数;
+棠符_声明各定义(拓展库_顺序标识符_顺序标识符_各定义)
 跳转 计算函数(棠符值* 帧);
 
 // A draw for module code that makes labels or names itself: the number held, which is then

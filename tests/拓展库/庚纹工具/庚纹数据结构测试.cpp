@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "列测试支持.h"
 #include "庚纹测试工具.h"
 #include "测试断言.h"
 
@@ -117,3 +118,9 @@ TEST(庚纹表示, 与Python的json一致) {
     EXPECT_EQ(std::system(命令.c_str()), 0);
     std::remove(路径.c_str());
 }
+
+namespace 拓展库::庚纹工具::庚纹数据结构 {
+TEST(庚纹数据结构, 启动时按声明顺序登记) {
+    棠符_检查登记顺序("拓展库/庚纹工具/庚纹数据结构", 拓展库_庚纹工具_庚纹数据结构_各定义);
+}
+}  // namespace 拓展库::庚纹工具::庚纹数据结构

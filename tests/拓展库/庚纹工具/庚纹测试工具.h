@@ -13,14 +13,15 @@ inline 棠符值 纹整数(int64_t n) { return 构造值(庚纹整数号, 整数
 inline 棠符值 纹小数(double x) { return 构造值(庚纹小数号, 小数值(x)); }
 inline 棠符值 纹爻(bool b) { return 构造值(庚纹爻号, 爻值(b)); }
 inline 棠符值 纹串(const std::string& s) { return 构造值(庚纹字符串号, 新文本(s)); }
-inline 棠符值 列之(const std::vector<棠符值>& v) {
+// A list of the values of a vector (the random values' sizes are known only as they are made).
+inline 棠符值 列自(const std::vector<棠符值>& v) {
     棠符值 l = 空列;
     for (auto i = v.rbegin(); i != v.rend(); ++i) l = 列缀(*i, l);
     return l;
 }
-inline 棠符值 纹数组(const std::vector<棠符值>& 项) { return 构造值(庚纹数组号, 列之(项)); }
+inline 棠符值 纹数组(const std::vector<棠符值>& 项) { return 构造值(庚纹数组号, 列自(项)); }
 inline 棠符值 成员(const std::string& 键, 棠符值 值) { return 新元组(新文本(键), 值); }
-inline 棠符值 纹对象(const std::vector<棠符值>& 成员们) { return 构造值(庚纹对象号, 列之(成员们)); }
+inline 棠符值 纹对象(const std::vector<棠符值>& 成员们) { return 构造值(庚纹对象号, 列自(成员们)); }
 
 // A random value of at most the given depth, built with no call in between (nothing moves).
 // Decimals are multiples of 1/64, which six decimals write exactly. Texts take any byte

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "拓展库/网页客户端/文档组件.h"
+#include "列测试支持.h"
 #include "网页测试工具.h"
 
 namespace 文档 = 拓展库::网页客户端::文档组件;
@@ -63,3 +64,9 @@ TEST(文档组件, 整页通过HTML校验) {
     EXPECT_EQ(std::system(命令.c_str()), 0) << 页;
     std::remove(路径.c_str());
 }
+
+namespace 拓展库::网页客户端::文档组件 {
+TEST(文档组件, 启动时按声明顺序登记) {
+    棠符_检查登记顺序("拓展库/网页客户端/文档组件", 拓展库_网页客户端_文档组件_各定义);
+}
+}  // namespace 拓展库::网页客户端::文档组件
