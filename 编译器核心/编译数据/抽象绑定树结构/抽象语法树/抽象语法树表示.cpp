@@ -194,12 +194,10 @@ class 表示器 {
 
   private:
     std::string 字节;
-    棠符值 坏值 = 空值;
-    const char* 坏处 = nullptr;
+    形状不对 不对;
 
-    bool 坏(棠符值 v, const char* 描述) {
-        坏值 = v;
-        坏处 = 描述;
+    bool 坏(棠符值 v, const char* 期望) {
+        不对 = {v, 期望};
         return false;
     }
     bool 遍历(待写 根);
@@ -415,7 +413,7 @@ bool 表示器::写文件名(棠符值 路径) {
 }
 
 跳转 表示器::交出(棠符值* 帧, uint64_t 存活槽数) {
-    if (坏处) return 棠符_模式匹配失败(帧, 坏值, 坏处);
+    if (不对) return 形状失败(帧, 不对);
     uint64_t n = 字节.size();
     if (n > 拼接上限) 报错并中止("字符串拼接结果超过运行时长度上限");
     // One byte past the text limit needs no room: the text builder stops the run.

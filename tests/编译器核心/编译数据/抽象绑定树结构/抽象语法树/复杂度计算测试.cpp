@@ -31,9 +31,9 @@ TEST(复杂度计算, 有上限的数) {
     EXPECT_EQ(数复杂度(式, 2).值, 2u);
     // A value of a wrong shape is reported only when the count reaches it.
     棠符值 坏 = 节(节点名称号::函数调用, {节(节点名称号::空缺), 整数值(5)});
-    EXPECT_EQ(数复杂度(坏, 2).坏处, nullptr);
-    EXPECT_STREQ(数复杂度(坏, 3).坏处, "表达式");
-    EXPECT_STREQ(数复杂度(式节点值(节点名称值(节点名称号::空缺), 整数值(1)), 9).坏处, "列");
+    EXPECT_FALSE(数复杂度(坏, 2).不对);
+    EXPECT_STREQ(数复杂度(坏, 3).不对.期望, "表达式");
+    EXPECT_STREQ(数复杂度(式节点值(节点名称值(节点名称号::空缺), 整数值(1)), 9).不对.期望, "列");
 }
 
 TEST(复杂度计算, 深树与宽树) {

@@ -220,15 +220,12 @@ class 两遍建造 {
 
 inline 棠符值 静态键(const char* 键) { return 静态文本值(键, std::strlen(键)); }
 
-// Why writing stopped: a text to raise ("未有384"), or a value of a wrong shape and the type
-// expected there.
+// Why writing stopped: a text to raise ("未有384"), or a value of a wrong shape.
 struct 写出失败 {
     const char* 文本 = nullptr;
-    棠符值 坏值 = 空值;
-    const char* 匹配式 = nullptr;
-    bool 设(棠符值 v, const char* 匹配) {
-        坏值 = v;
-        匹配式 = 匹配;
+    形状不对 不对;
+    bool 设(棠符值 v, const char* 期望) {
+        不对 = {v, 期望};
         return false;
     }
 };
