@@ -458,19 +458,15 @@ bool 一层可写(棠符值 式) {
 棠符_叶(定义透明性表示, 1) { return 交出表示<&表示器::写透明性>(帧, 首局部槽); }
 棠符_叶(构造器文件名表示, 1) { return 交出表示<&表示器::写文件名>(帧, 首局部槽); }
 
-// Locals: the gate applied to the identifier.
-棠符_函数(节点名称表示, 1, 1)
-    if (!打印树已关闭()) {
-        棠符_调用(棠符_局部(0), 输出::编译调试打印行, 打印树标识符());
-        棠符_调用(帧[结果槽], 棠符_局部(0), 新闭包(节点名消息_首段, 棠符_参数(0)));
-    }
+棠符_函数(节点名称表示, 1, 0)
+    棠符_编译调试点(打印树标识符(), 新闭包(节点名消息_首段, 棠符_参数(0)));
     return 交出表示<&表示器::写节点名称>(帧, 本帧槽数);
 棠符_结束
 
 // The debug pass walks the tree in print order with a stack of sibling lists in local 0;
-// local 1 is the expression at hand, local 2 the gate applied to the identifier. It stops at
-// a value the plain print fails at, so that the lines end where the print fails.
-棠符_函数(表达式表示, 1, 3)
+// local 1 is the expression at hand. It stops at a value the plain print fails at, so that
+// the lines end where the print fails.
+棠符_函数(表达式表示, 1, 2)
     if (!打印树已关闭()) {
         棠符_局部(0) = 列缀(列缀(棠符_参数(0), 空列), 空列);
         while (!是空列(棠符_局部(0)) && 是列单元(列头(棠符_局部(0)))) {
@@ -480,8 +476,7 @@ bool 一层可写(棠符值 式) {
             }
             棠符_局部(1) = 列头(列头(棠符_局部(0)));
             棠符_局部(0) = 列缀(列尾(列头(棠符_局部(0))), 列尾(棠符_局部(0)));
-            棠符_调用(棠符_局部(2), 输出::编译调试打印行, 打印树标识符());
-            棠符_调用(帧[结果槽], 棠符_局部(2), 新闭包(表达式消息_首段, 棠符_局部(1)));
+            棠符_编译调试点(打印树标识符(), 新闭包(表达式消息_首段, 棠符_局部(1)));
             if (!一层可写(棠符_局部(1))) break;
             if (是表达式(棠符_局部(1), 表达式号::式节点)) {
                 棠符_调用(帧[结果槽], 节点名称表示, 节点种类(棠符_局部(1)));
