@@ -9,16 +9,12 @@
 
 namespace 编译器核心::编译数据::编译配置::全局配置 {
 
-#define 全局配置_定义(名, ...) 棠符值 名;
-全局配置_各定义(全局配置_定义, 全局配置_定义)
-#undef 全局配置_定义
+棠符_定义各定义(编译器核心_编译数据_编译配置_全局配置_各定义)
 
 namespace {
 
-// The defaults as the table spells them; booleans are those of the library's own code.
-constexpr 棠符值 阴 = 零描述爻值(false), 阳 = 零描述爻值(true);
-constexpr 棠符值 罄 = 空列;
-constexpr 棠符值 可无 = 可无值;
+// A setting: a reference holding its default.
+棠符值 新设置(棠符值 默认) { return 棠符_新建引用(默认); }
 
 棠符_叶(正在生成可移植自举包, 1) {
     棠符值 路径 = 棠符_读取引用(可移植自举包输出路径);
@@ -33,11 +29,7 @@ constexpr 棠符值 可无 = 可无值;
 
 // 57 one-slot references, well inside the headroom an initialiser starts with.
 跳转 计算函数(棠符值* 帧) {
-#define 全局配置_登记设置(名, 默认) 登记定义(名, 棠符_新建引用(默认));
-#define 全局配置_登记谓词(名) 棠符_登记函数(名);
-    全局配置_各定义(全局配置_登记设置, 全局配置_登记谓词)
-#undef 全局配置_登记设置
-#undef 全局配置_登记谓词
+    棠符_登记各定义(编译器核心_编译数据_编译配置_全局配置_各定义)
     return 返回(帧, 空值);
 }
 

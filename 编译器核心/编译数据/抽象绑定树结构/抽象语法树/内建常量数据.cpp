@@ -7,22 +7,22 @@
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::内建常量数据 {
 
-#define 内建常量_定义(号, 名, 表示) 棠符值 名;
-棠符值 内建常量;
-内建常量_各行(内建常量_定义)
-棠符值 所有内建常量;
-#undef 内建常量_定义
+棠符_定义各定义(编译器核心_编译数据_抽象绑定树结构_抽象语法树_内建常量数据_各定义)
 
-// The list is consed from the last constant to the first, so that it reads in constructor
-// order; 32 slots, well inside the headroom every initialiser starts with.
-跳转 计算函数(棠符值* 帧) {
-    登记定义(内建常量, 空值);
-#define 内建常量_登记(号, 名, 表示) 登记定义(名, 内建常量值(内建常量号::名));
-    内建常量_各行(内建常量_登记)
-#undef 内建常量_登记
+namespace {
+
+// Consed from the last constant to the first, so that it reads in constructor order; 32
+// slots, well inside the headroom every initialiser starts with.
+棠符值 所有内建常量列() {
     棠符值 列 = 空列;
     for (uint64_t k = 内建常量数; k >= 1; k--) 列 = 列缀(内建常量值(内建常量号(k)), 列);
-    登记定义(所有内建常量, 列);
+    return 列;
+}
+
+}  // namespace
+
+跳转 计算函数(棠符值* 帧) {
+    棠符_登记各定义(编译器核心_编译数据_抽象绑定树结构_抽象语法树_内建常量数据_各定义)
     return 返回(帧, 空值);
 }
 

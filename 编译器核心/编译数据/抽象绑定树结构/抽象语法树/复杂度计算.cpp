@@ -11,21 +11,21 @@
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::复杂度计算 {
 
-棠符值 计算表达式复杂度;
+棠符_定义各定义(编译器核心_编译数据_抽象绑定树结构_抽象语法树_复杂度计算_各定义)
 
 namespace {
 
 // The sum wraps at 64 bits, as the integer sum does.
 棠符_叶(计算表达式复杂度, 1) {
     复杂度结果 r = 数复杂度(棠符_参数(0), UINT64_MAX);
-    if (r.坏处) return 棠符_模式匹配失败(帧, r.坏值, r.坏处);
+    if (r.不对) return 形状失败(帧, r.不对);
     棠符_返回(整数值(int64_t(r.值)));
 }
 
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    棠符_登记函数(计算表达式复杂度);
+    棠符_登记各定义(编译器核心_编译数据_抽象绑定树结构_抽象语法树_复杂度计算_各定义)
     return 返回(帧, 空值);
 }
 
@@ -34,9 +34,8 @@ namespace {
 复杂度结果 数复杂度(棠符值 式, uint64_t 上限) {
     复杂度结果 r;
     std::vector<棠符值> 待;  // argument lists still to visit
-    auto 坏 = [&](棠符值 v, const char* 处) {
-        r.坏值 = v;
-        r.坏处 = 处;
+    auto 坏 = [&](棠符值 v, const char* 期望) {
+        r.不对 = {v, 期望};
         return r;
     };
     while (r.值 < 上限) {

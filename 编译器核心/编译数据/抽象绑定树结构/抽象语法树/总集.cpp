@@ -1,94 +1,48 @@
 // 编译器核心/编译数据/抽象绑定树结构/抽象语法树/总集: the syntax-tree library under one name.
 //
-// 247 definitions in twelve runs. The type names, constants and constructor functions of the
-// three data modules are made again from their tables: the same constructor values, the
-// home modules' own constructor code, and null for a type name as at home. Everything else is
-// the home definition's value itself.
+// 247 definitions in twelve runs. The data module's type names and constructor functions are
+// made again from its table: null for a type name as at home, a closure of the home's own
+// constructor code, and the same value for a constant. Everything else is the home
+// definition's value itself.
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/总集.h"
-
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量表示方法.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/副作用检查.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/复杂度计算.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/序列化总集.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法友好表示方法.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树相等方法.h"
-#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::总集 {
 
-#define 总集_定义(名) 棠符值 名;
-#define 总集_定义行(号, 名, 次) 棠符值 名;
-棠符值 内建常量;
-内建常量_各行(总集_定义行)
-棠符值 所有内建常量, 内建常量表示;
-总集_友好表示方法(总集_定义)
-总集_基础操作(总集_定义)
-总集_序列化总集(总集_定义)
-抽象语法树数据_各定义(总集_定义行)
-总集_方法(总集_定义)
-总集_相等方法(总集_定义)
-总集_表示(总集_定义)
-棠符值 结构名称操作;
-结构名称操作_各行(总集_定义行)
-棠符值 结构名称操作表示, 表达式无副作用, 计算表达式复杂度;
-#undef 总集_定义
-#undef 总集_定义行
+#define 总集_定义家(表, 源) 棠符_定义各定义(表)
+#define 总集_定义数据行(号, 名, 字段数) 棠符值 名;
+#define 总集_定义数据(表, 源) 表(总集_定义数据行)
+总集_各家(总集_定义家, 总集_定义数据)
+#undef 总集_定义家
+#undef 总集_定义数据行
+#undef 总集_定义数据
 
 namespace {
 
-namespace 数据 = 抽象语法树数据;
+// Every home definition under its name alone: no two runs share a name.
+namespace 家们 {
+#define 总集_用家(表, 源) using namespace 源;
+总集_各家(总集_用家, 总集_用家)
+#undef 总集_用家
+}  // namespace 家们
 
-棠符值* const 数据槽[] = {
-#define 总集_数据槽(号, 名, 字段数) &名,
-    抽象语法树数据_各定义(总集_数据槽)
-#undef 总集_数据槽
-};
-static_assert(std::size(数据槽) == std::size(数据::各定义));
+#define 总集_复制(名, ...) 棠符_复制条目(名, 家们)
+#define 总集_条目家(表, 源) 表(总集_复制, 总集_复制, 总集_复制)
+#define 总集_数据条目(号, 名, 字段数) \
+    {#名, 号 ? 导出类别::构造器 : 导出类别::名称, &名, &家们::名, 构造函数首段<号, 字段数>(), 号},
+#define 总集_条目数据(表, 源) 表(总集_数据条目)
+constexpr 导出条目 条目们[] = {总集_各家(总集_条目家, 总集_条目数据)};
+#undef 总集_复制
+#undef 总集_条目家
+#undef 总集_数据条目
+#undef 总集_条目数据
 
 }  // namespace
 
+const std::span<const 导出条目> 导出表 = 条目们;
+
 // 63 one-slot closures among them: well inside the headroom an initialiser starts with.
 跳转 计算函数(棠符值* 帧) {
-#define 总集_抄(名) 登记定义(名, 家::名);
-#define 总集_再造常量(号, 名, 表示) 登记定义(名, 无字段构造值(号));
-    登记定义(内建常量, 空值);
-    内建常量_各行(总集_再造常量)
-    登记定义(所有内建常量, 内建常量数据::所有内建常量);
-    登记定义(内建常量表示, 内建常量表示方法::内建常量表示);
-    {
-        namespace 家 = 抽象语法友好表示方法;
-        总集_友好表示方法(总集_抄)
-    }
-    {
-        namespace 家 = 抽象语法树基础操作;
-        总集_基础操作(总集_抄)
-    }
-    {
-        namespace 家 = 序列化::序列化总集;
-        总集_序列化总集(总集_抄)
-    }
-    for (uint64_t i = 0; i < std::size(数据槽); i++) 登记定义(*数据槽[i], 定义初值(数据::各定义[i]));
-    {
-        namespace 家 = 抽象语法树方法;
-        总集_方法(总集_抄)
-    }
-    {
-        namespace 家 = 抽象语法树相等方法;
-        总集_相等方法(总集_抄)
-    }
-    {
-        namespace 家 = 抽象语法树表示;
-        总集_表示(总集_抄)
-    }
-    登记定义(结构名称操作, 空值);
-    结构名称操作_各行(总集_再造常量)
-    登记定义(结构名称操作表示, 结构名称操作数据::结构名称操作表示);
-    登记定义(表达式无副作用, 副作用检查::表达式无副作用);
-    登记定义(计算表达式复杂度, 复杂度计算::计算表达式复杂度);
-#undef 总集_抄
-#undef 总集_再造常量
+    登记导出表(导出表);
     return 返回(帧, 空值);
 }
 

@@ -9,16 +9,13 @@
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
 #include "运行时支持库/原生/引用.h"
+#include "列测试支持.h"
 
 namespace 语法树测试 {
 
 棠符值 文(const std::string& s) { return 新文本(s); }
 
-棠符值 列(std::initializer_list<棠符值> 项) {
-    棠符值 l = 空列;
-    for (auto i = 项.end(); i != 项.begin();) l = 列缀(*--i, l);
-    return l;
-}
+棠符值 列(std::initializer_list<棠符值> 项) { return 列测试::列之(项); }
 
 棠符值 节(节点名称号 k, std::initializer_list<棠符值> 参数) { return 节(节点名称值(k), 参数); }
 棠符值 节(棠符值 种类值, std::initializer_list<棠符值> 参数) { return 式节点值(种类值, 列(参数)); }

@@ -13,9 +13,20 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
 #include "运行时支持库/原生/代码层.h"
 
+#define 编译器核心_编译数据_抽象绑定树结构_抽象语法树_序列化_抽象语法树序列化工具_各定义(函数, 值, 后算) \
+    函数(庚纹对象一)         \
+    函数(庚纹对象二)         \
+    函数(庚纹对象三)         \
+    函数(庚纹对象四)         \
+    函数(可能字符串序列化)   \
+    函数(内建常量序列化)     \
+    函数(参式序列化)         \
+    函数(定义透明性序列化)   \
+    函数(结构名称操作序列化) \
+    函数(节点名称序列化)
+
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::抽象语法树序列化工具 {
-extern 棠符值 庚纹对象一, 庚纹对象二, 庚纹对象三, 庚纹对象四, 可能字符串序列化, 内建常量序列化, 参式序列化,
-    定义透明性序列化, 结构名称操作序列化, 节点名称序列化;
+棠符_声明各定义(编译器核心_编译数据_抽象绑定树结构_抽象语法树_序列化_抽象语法树序列化工具_各定义)
 跳转 计算函数(棠符值* 帧);
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::抽象语法树序列化工具
 
@@ -209,15 +220,12 @@ class 两遍建造 {
 
 inline 棠符值 静态键(const char* 键) { return 静态文本值(键, std::strlen(键)); }
 
-// Why writing stopped: a text to raise ("未有384"), or a value of a wrong shape and the type
-// expected there.
+// Why writing stopped: a text to raise ("未有384"), or a value of a wrong shape.
 struct 写出失败 {
     const char* 文本 = nullptr;
-    棠符值 坏值 = 空值;
-    const char* 匹配式 = nullptr;
-    bool 设(棠符值 v, const char* 匹配) {
-        坏值 = v;
-        匹配式 = 匹配;
+    形状不对 不对;
+    bool 设(棠符值 v, const char* 期望) {
+        不对 = {v, 期望};
         return false;
     }
 };
