@@ -244,15 +244,21 @@ template <class 游标>
 }
 
 // A character that stands for itself comes again and again in a file: while no collection
-// moves it, one element (an immutable value) serves for all of them. Keyed by the bytes.
+// moves it, one element (an immutable value) serves for all of them. Keyed by the bytes. A
+// restart frees the heap and counts collections from 0 again, so the module's start-up
+// empties the table.
 class 单字元素们 {
   public:
     棠符值* 找(std::string_view 字) {
         if (字.size() > 7) return nullptr;
-        if (回收次 != 垃圾回收次数) 表.clear(), 回收次 = 垃圾回收次数;
+        if (回收次 != 垃圾回收次数) 清空();
         uint64_t 键 = 字.size();
         for (unsigned char c : 字) 键 = 键 << 8 | c;
         return &表[键];
+    }
+    void 清空() {
+        表.clear();
+        回收次 = 垃圾回收次数;
     }
 
   private:
@@ -260,9 +266,10 @@ class 单字元素们 {
     std::unordered_map<uint64_t, 棠符值> 表;
 };
 
+单字元素们 单字们;
+
 // The element of a step, made after room for its text; the rest fits in the room's margin.
 棠符值 新元素(棠符值* 帧, uint64_t 存活槽数, const 步果& r, const std::string& 出, bool 行标) {
-    static 单字元素们 单字们;
     棠符值* 已有 = r.类 == 元素类::单字 ? 单字们.找(出) : nullptr;
     if (已有 && !是(*已有, 种类::空值)) return *已有;
     棠符值 文 = 缓冲成文本(帧, 存活槽数, 出);
@@ -523,6 +530,7 @@ template <class 扫, class 结果>
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
+    单字们.清空();
     登记定义(令符, 空值);
     登记定义(令符开始, 无字段构造值(uint64_t(令符号::令符开始)));
     棠符_登记函数(令符表示);

@@ -310,6 +310,16 @@ TEST(词法解析, 每步的调试行) {
                                      }));
 }
 
+// A restart frees the heap and counts collections from 0 again: the elements shared by single
+// characters are made anew, not taken from the heap before.
+TEST(词法解析, 重启后单字元素重新造) {
+    for (int 次 = 0; 次 < 2; 次++) {
+        重启运行时();
+        EXPECT_TRUE(结果为(词法::词法解析顶层, {新文本("甲；甲")}, [] { return 列({单("甲"), 单("；"), 单("甲")}); }))
+            << 次;
+    }
+}
+
 namespace {
 
 // The sizes of the big inputs: as asked with the defaults, smaller where every step is slow.
