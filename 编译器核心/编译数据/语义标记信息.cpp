@@ -18,6 +18,7 @@
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/语言核心/异常.h"
+#include "编译器核心/编译数据/源码扫描.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/文件.h"
 #include "运行时支持库/原生/文本.h"
@@ -33,6 +34,8 @@ namespace 编译器核心::编译数据::语义标记信息 {
 namespace {
 
 namespace 异常 = 标准库::语言核心::异常;
+namespace 扫描 = 源码扫描;
+using 扫描::扫果;
 
 constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 
@@ -61,6 +64,7 @@ class 走者 {
     棠符值 值() const { return 新元组(余, 整数值(偏移), 整数值(行), 整数值(列)); }
 
     bool 完() const { return 是空列(余); }
+    std::string_view 字() const { return 视图(列头(余)); }
     // Whether the next characters are these, the cells on the way checked.
     bool 以(std::string_view 甲) const { return !完() && 视图(列头(余)) == 甲; }
     bool 以(std::string_view 甲, std::string_view 乙) {
@@ -158,10 +162,8 @@ template <uint64_t i>
 // ---- Scanners -------------------------------------------------------------------------------
 //
 // Each starts just after a construct's opening and ends just after its closing, or fails when
-// the text ends first. They are written once over any cursor with the walker's interface: the
-// list cursor of the definitions and the byte cursor of the alignment walk.
-
-enum class 扫果 { 成, 坏, 注释未闭, 转义未闭, 字符串未闭, 标识符未闭 };
+// the text ends first: the scanners of 源码扫描, over the list cursor of the definitions and the
+// byte cursor of the alignment walk, with nothing collected.
 
 const char* 未闭消息(扫果 r) {
     switch (r) {
@@ -171,59 +173,6 @@ const char* 未闭消息(扫果 r) {
         case 扫果::标识符未闭: return "未关闭的标识符";
         default: return "";
     }
-}
-
-// The opening is tested before the closing, so in 「：」 the "：" opens.
-template <class 游标>
-扫果 跳过注释(游标& g, int64_t 深) {
-    while (!g.完()) {
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 扫果::坏;
-            深 = int64_t(uint64_t(深) + 1);
-        } else if (g.以("：", "」")) {
-            if (!g.进(2)) return 扫果::坏;
-            if (深 == 1) return 扫果::成;
-            深 = int64_t(uint64_t(深) - 1);
-        } else if (!g.进()) {
-            return 扫果::坏;
-        }
-    }
-    return 扫果::注释未闭;
-}
-
-// Escapes do not nest: an opening inside one is ordinary text.
-template <class 游标>
-扫果 跳过转义(游标& g) {
-    while (!g.完()) {
-        if (g.以("：", "」")) return g.进(2) ? 扫果::成 : 扫果::坏;
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::转义未闭;
-}
-
-// A "』" inside an escape does not end the string.
-template <class 游标>
-扫果 跳过字符串(游标& g) {
-    while (!g.完()) {
-        if (g.以("』")) return g.进() ? 扫果::成 : 扫果::坏;
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 扫果::坏;
-            if (扫果 e = 跳过转义(g); e != 扫果::成) return e;
-            continue;
-        }
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::字符串未闭;
-}
-
-// No escapes and no nesting: the first "」" ends an identifier.
-template <class 游标>
-扫果 跳过标识符(游标& g) {
-    while (!g.完()) {
-        if (g.以("」")) return g.进() ? 扫果::成 : 扫果::坏;
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::标识符未闭;
 }
 
 跳转 扫描结束(棠符值* 帧, const 走者& g, 扫果 r) {
@@ -236,25 +185,29 @@ template <class 游标>
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
     if (!是(棠符_参数(1), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(1), "整数");
-    return 扫描结束(帧, g, 跳过注释(g, 整数之(棠符_参数(1))));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫注释(g, 汇, 整数之(棠符_参数(1))));
 }
 
 棠符_叶(语义跳过字符串转义, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过转义(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫转义名(g, 汇));
 }
 
 棠符_叶(语义跳过字符串, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过字符串(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫字符串(g, 汇));
 }
 
 棠符_叶(语义跳过标识符, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过标识符(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫标识符(g, 汇));
 }
 
 // ---- Locating tags --------------------------------------------------------------------------
@@ -269,20 +222,16 @@ struct 源码处 {
     int64_t 偏移 = 0, 行 = 0, 列 = 0;
 };
 
-// A cursor over a text's bytes, with the list cursor's interface (its moves never fail).
-class 字节走者 {
+// The byte cursor of 源码扫描, counting characters, lines and columns as the list cursor does.
+class 字节走者 : public 扫描::字节游标 {
   public:
-    字节走者(棠符值 文本, 源码处 起) : p(无符号字节(文本)), n(文本长度(文本)), 当前(起), 尾(字尾(起.字节)) {}
+    字节走者(棠符值 文本, 源码处 起) : 扫描::字节游标(无符号字节(文本), 文本长度(文本), 起.字节), 当前(起) {}
     const 源码处& 处() const { return 当前; }
-    bool 完() const { return 当前.字节 >= n; }
-    std::string_view 字() const { return 段(当前.字节, 尾); }
-    bool 以(std::string_view 甲) const { return !完() && 字() == 甲; }
-    bool 以(std::string_view 甲, std::string_view 乙) const { return 以(甲) && 尾 < n && 段(尾, 字尾(尾)) == 乙; }
     bool 进() {
         if (完()) return true;
         bool 换行 = 字() == "\n";
-        当前.字节 = 尾;
-        尾 = 字尾(尾);
+        扫描::字节游标::进();
+        当前.字节 = i;
         当前.偏移++;
         当前.行 += 换行;
         当前.列 = 换行 ? 0 : 当前.列 + 1;
@@ -295,24 +244,18 @@ class 字节走者 {
     // Whether the characters of the pieces, joined, begin the remaining ones; if so the cursor
     // passes them. Equal bytes are cut alike, so only the last character's end needs a test.
     bool 越过(std::initializer_list<std::string_view> 段们) {
-        uint64_t i = 当前.字节;
+        uint64_t j = i;
         for (std::string_view s : 段们) {
-            if (n - i < s.size() || std::memcmp(p + i, s.data(), s.size()) != 0) return false;
-            i += s.size();
+            if (n - j < s.size() || std::memcmp(p + j, s.data(), s.size()) != 0) return false;
+            j += s.size();
         }
-        if (i > 当前.字节 && i < n && 是续字节(p[i])) return false;
-        while (当前.字节 < i) 进();
+        if (j > i && j < n && 是续字节(p[j])) return false;
+        while (i < j) 进();
         return true;
     }
 
   private:
-    const unsigned char* p;
-    uint64_t n;
     源码处 当前;
-    uint64_t 尾;  // the end of the current character
-
-    uint64_t 字尾(uint64_t 起) const { return 起 < n ? 字符结尾(p, n, 起) : n; }
-    std::string_view 段(uint64_t 起, uint64_t 止) const { return {reinterpret_cast<const char*>(p) + 起, 止 - 起}; }
 };
 
 bool 是空白字(std::string_view 字) { return 字 == " " || 字 == "\n" || 字 == "\t"; }
@@ -332,6 +275,7 @@ struct 定位步 {
 // tagged by themselves; an unplaced tag is placed only where the walk stands.
 定位步 下一步(棠符值 文本, 源码处 起, 棠符值 余稿) {
     字节走者 g(文本, 起);
+    扫描::不收 略;
     for (;;) {
         定位步 步;
         步.类 = 定位步::加标记;
@@ -348,7 +292,7 @@ struct 定位步 {
         if (g.以("「", "：")) {
             g.进(2);
             步.种类号 = uint64_t(语义标记种类号::注释标记);
-            步.扫 = 跳过注释(g, 1);
+            步.扫 = 扫描::扫注释(g, 略, 1);
         } else if (g.以("。")) {
             g.进();
             步.种类号 = uint64_t(语义标记种类号::结构终止符标记);
@@ -368,11 +312,11 @@ struct 定位步 {
             bool 对齐;
             if (步.种类号 == uint64_t(语义标记种类号::字符串标记)) {
                 对齐 = g.越过({"『"});
-                if (对齐) 步.扫 = 跳过字符串(g);
+                if (对齐) 步.扫 = 扫描::扫字符串(g, 略);
             } else if (步.种类号 == uint64_t(语义标记种类号::绑定标识符标记) ||
                        步.种类号 == uint64_t(语义标记种类号::引用标识符标记)) {
                 对齐 = g.越过({"「"});
-                if (对齐) 步.扫 = 跳过标识符(g);
+                if (对齐) 步.扫 = 扫描::扫标识符(g, 略);
             } else {
                 对齐 = g.越过({文字}) || g.越过({"「", 文字, "」"});
             }
