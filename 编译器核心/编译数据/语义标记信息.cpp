@@ -47,13 +47,13 @@ constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 // reads past a list of a wrong shape; the counts wrap as the integers do.
 class 走者 {
   public:
-    棠符值 坏处 = 空值;  // the first value of a wrong shape
+    形状不对 不对;  // the first value of a wrong shape
 
     // The cursor value v, or false.
     bool 读(棠符值 v) {
-        if (!是(v, 种类::元组) || 计数之(v) != 4) return 坏处 = v, false;
+        if (!是(v, 种类::元组) || 计数之(v) != 4) return 坏(v);
         for (uint64_t i = 1; i < 4; i++) {
-            if (!是(元组项(v, i), 种类::整数)) return 坏处 = v, false;
+            if (!是(元组项(v, i), 种类::整数)) return 坏(v);
         }
         余 = 元组项(v, 0);
         偏移 = 整数之(元组项(v, 1));
@@ -89,15 +89,17 @@ class 走者 {
     int64_t 偏移 = 0, 行 = 0, 列 = 0;
 
     static int64_t 加一(int64_t x) { return int64_t(uint64_t(x) + 1); }
+    bool 坏(棠符值 v) {
+        不对 = {v, "语义源码状态"};
+        return false;
+    }
     // A cell of the remaining characters: a list cell whose element is a text.
     bool 检(棠符值 格) {
-        if (是列单元(格) && (是空列(格) || 是文本(列头(格)))) return true;
-        坏处 = 格;
-        return false;
+        return (是列单元(格) && (是空列(格) || 是文本(列头(格)))) || 坏(格);
     }
 };
 
-跳转 坏游标(棠符值* 帧, const 走者& g) { return 棠符_模式匹配失败(帧, g.坏处, "语义源码状态"); }
+跳转 坏游标(棠符值* 帧, const 走者& g) { return 形状失败(帧, g.不对); }
 
 // One field of a cursor.
 template <uint64_t i>
@@ -152,7 +154,7 @@ template <uint64_t i>
     走者 g;
     if (!g.读(帧[参数槽])) return 坏游标(帧, g);
     bool 有 = g.以(甲, 乙);
-    if (!有 && !是(g.坏处, 种类::空值)) return 坏游标(帧, g);
+    if (!有 && g.不对) return 坏游标(帧, g);
     return 返回(帧, 有 ? 阳 : 阴);
 }
 

@@ -41,16 +41,15 @@ constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 // (a count not above it, or a negative index, which fails as list indexing does).
 struct 失败 {
     enum 类别 { 无, 坏值, 超出范围, 索引异常 } 类 = 无;
-    棠符值 值 = 空值;
-    const char* 处 = nullptr;
+    形状不对 形{};  // for 坏值
     explicit operator bool() const { return 类 != 无; }
 };
-失败 坏(棠符值 v, const char* 处) { return {失败::坏值, v, 处}; }
+失败 坏(棠符值 v, const char* 处) { return {失败::坏值, {v, 处}}; }
 
 跳转 报(棠符值* 帧, const 失败& f) {
     if (f.类 == 失败::超出范围) return 事故(帧, 棠符_文本("获取组件序数超出范围！"));
     if (f.类 == 失败::索引异常) return 抛出索引异常(帧);
-    return 棠符_模式匹配失败(帧, f.值, f.处);
+    return 形状失败(帧, f.形);
 }
 
 // ---- Components -----------------------------------------------------------------------------
@@ -81,8 +80,6 @@ struct 失败 {
     if (!是(序数, 种类::整数)) return 坏(序数, "整数");
     return 第几组件(op, 整数之(序数), 出);
 }
-
-bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
 
 失败 取符序组件(棠符值 对, 棠符值& 出) {
     if (!是符序(对)) return 坏(对, "符序");
@@ -423,16 +420,26 @@ template <bool 是集>
 
 }  // namespace
 
-bool 操作符完好(棠符值 op, uint32_t& 数, 棠符值& 坏值, const char*& 坏处) {
+形状不对 操作符完好(棠符值 op, uint32_t& 数) {
     int64_t n;
     失败 f = 组件个数(op, n);
     for (棠符值 l = f ? 空列 : 操作符组件们(op); !f && !是空列(l); l = 列尾(l)) {
         if (!组件号之(列头(l))) f = 坏(列头(l), "组件");
     }
-    坏值 = f.值;
-    坏处 = f.处;
     数 = uint32_t(n);
-    return !f;
+    return f.形;
+}
+
+形状不对 读符序(棠符值 对, 符序读法& 出, bool 收负序) {
+    if (!是符序(对) || !是(元组项(对, 1), 种类::整数) || (!收负序 && 整数之(元组项(对, 1)) < 0)) return {对, "符序"};
+    出.操作符 = 元组项(对, 0);
+    出.序数 = 整数之(元组项(对, 1));
+    出.行 = 默认集::行(出.操作符);
+    if (出.行 != 默认集::不在) {
+        出.组件数 = 默认集::组件数(出.行);
+        return {};
+    }
+    return 组件个数(出.操作符, 出.组件数).形;
 }
 
 组件事实 组件事实之(棠符值 op, uint32_t i, uint32_t 数) {
@@ -488,10 +495,9 @@ std::string_view 首字(std::string_view 词) {
 // hold (then there is no table, and every operator goes the general way).
 bool 读各行(棠符值 集) {
     for (; 是列单元(集) && !是空列(集); 集 = 列尾(集)) {
-        棠符值 op = 列头(集), 坏值;
+        棠符值 op = 列头(集);
         uint32_t n;
-        const char* 坏处;
-        if (!操作符完好(op, n, 坏值, 坏处) || !是(操作符标号(op), 种类::整数)) return false;
+        if (操作符完好(op, n) || !是(操作符标号(op), 种类::整数)) return false;
         if (!标号行.emplace(整数之(操作符标号(op)), uint32_t(各行.size())).second) return false;
         各行.push_back({uint32_t(各组件.size()), n});
         for (uint32_t i = 0; i < n; i++) 各组件.push_back(组件事实之(op, i, n));
@@ -631,16 +637,13 @@ void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, �
 棠符值* 默认集继续关键词() { return 已缓存 ? &默认继续关键词 : nullptr; }
 bool 是默认集(棠符值 集) { return 已缓存 && 集.载荷 == 默认集值.载荷 && 集.描述 == 默认集值.描述; }
 
-bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出, 棠符值& 坏值, const char*& 坏处) {
-    失败 f = 逐个操作符(集, true, [&](棠符值 op) {
-        关键字 k;
-        失败 g = 开始 ? 开始关键字(op, 0, k) : 继续关键字(op, 1, k);
-        if (!g && k.有) 出.push_back({op, k.序数});
-        return g;
-    });
-    坏值 = f.值;
-    坏处 = f.处;
-    return !f;
+形状不对 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出) {
+    return 逐个操作符(集, true, [&](棠符值 op) {
+               关键字 k;
+               失败 g = 开始 ? 开始关键字(op, 0, k) : 继续关键字(op, 1, k);
+               if (!g && k.有) 出.push_back({op, k.序数});
+               return g;
+           }).形;
 }
 
 // Nothing is cached until the default set is made (again, after a restart).

@@ -50,14 +50,30 @@ struct 组件事实 {
 
 // Whether the value is an operator with a list of components of the right shapes, and how
 // many; else the value of a wrong shape and what was expected there.
-bool 操作符完好(棠符值 操作符, uint32_t& 组件数, 棠符值& 坏值, const char*& 坏处);
+形状不对 操作符完好(棠符值 操作符, uint32_t& 组件数);
 // The facts of component i of a sound operator of that many components.
 组件事实 组件事实之(棠符值 操作符, uint32_t i, uint32_t 组件数);
 // The pairs (operator, index) of an operator set's start keywords (开始) or of its continuation
-// keywords with skip count 1, in set order, as the two keyword operations list them; false at
-// a value of a wrong shape, left in 坏值 and 坏处 as the operations would fail on it. The values
-// are good until the next allocation.
-bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出, 棠符值& 坏值, const char*& 坏处);
+// keywords with skip count 1, in set order, as the two keyword operations list them; else the
+// value of a wrong shape the operations would fail on. The values are good until the next
+// allocation.
+形状不对 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出);
+
+// A pair (operator, index) names component index of the operator, as a 栈操作符's candidates
+// do: a tuple of two with an integer index.
+inline bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
+// A pair read: the operator, the index, the operator's row in the default set's table (below;
+// 默认集::不在 for none) and its number of components, from the table or counted along its
+// list. Else the value of a wrong shape: the pair ("符序"), the operator or its list. The
+// parser takes any index and tests it against the count itself; input analysis, which reads
+// the component at the index, refuses a negative one (收负序 false) as a pair of a wrong shape.
+struct 符序读法 {
+    棠符值 操作符;
+    int64_t 序数;
+    int64_t 组件数;
+    uint32_t 行;
+};
+形状不对 读符序(棠符值 对, 符序读法& 出, bool 收负序 = true);
 
 }  // namespace 编译器核心::编译数据::操作符::操作符操作
 

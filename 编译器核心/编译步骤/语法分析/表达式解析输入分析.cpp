@@ -49,23 +49,11 @@ using 具体语法树::以关键词开头;
 using 操作::组件事实;
 using 操作::续接;
 
-bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
-
-// A value of a wrong shape met on the way: a missing case of a match.
-struct 坏值 {
-    棠符值 值 = 空值;
-    const char* 处 = nullptr;
-    explicit operator bool() const { return 处 != nullptr; }
-};
-
 // ---- Pairs -----------------------------------------------------------------------------------
 
 // A pair (operator, index) of a 栈操作符, read: its component number when the operator is in
 // the table, else the facts of its components i and i + 2 read from the operator itself.
-struct 对读 {
-    棠符值 操作符;
-    int64_t 序数;
-    uint32_t 组件数;
+struct 对读 : 操作::符序读法 {
     uint32_t 组序 = 表::不在;
     组件事实 此{}, 后二{};
 
@@ -74,23 +62,21 @@ struct 对读 {
     const 组件事实& 后二事实() const { return 组序 == 表::不在 ? 后二 : 表::组件之(组序 + 2); }
 };
 
-// The pair read, or the value of a wrong shape.
-坏值 读对(棠符值 对, 对读& 出) {
-    if (!是符序(对) || !是(元组项(对, 1), 种类::整数) || 整数之(元组项(对, 1)) < 0) return {对, "符序"};
-    出.操作符 = 元组项(对, 0);
-    出.序数 = 整数之(元组项(对, 1));
-    uint32_t t = 表::行(出.操作符);
-    if (t != 表::不在) {
-        出.组件数 = 表::组件数(t);
-        if (uint64_t(出.序数) < 出.组件数) 出.组序 = 表::组序(t, uint32_t(出.序数));
+// The pair read, or the value of a wrong shape: the index names a component, so a negative
+// one, or one past the components of an operator outside the table, is refused with the pair;
+// the components of such an operator are all checked.
+形状不对 读对(棠符值 对, 对读& 出) {
+    if (形状不对 f = 操作::读符序(对, 出, false)) return f;
+    if (出.行 != 表::不在) {
+        if (出.序数 < 出.组件数) 出.组序 = 表::组序(出.行, uint32_t(出.序数));
         else 出.此 = {组件号::元素组件, "", 0, false, 续接::长度不正确};
         return {};
     }
-    坏值 f;
-    if (!操作::操作符完好(出.操作符, 出.组件数, f.值, f.处)) return f;
-    if (uint64_t(出.序数) >= 出.组件数) return {对, "符序"};
-    出.此 = 操作::组件事实之(出.操作符, uint32_t(出.序数), 出.组件数);
-    if (uint64_t(出.序数) + 2 < 出.组件数) 出.后二 = 操作::组件事实之(出.操作符, uint32_t(出.序数) + 2, 出.组件数);
+    uint32_t 数;
+    if (形状不对 f = 操作::操作符完好(出.操作符, 数)) return f;
+    if (出.序数 >= 出.组件数) return {对, "符序"};
+    出.此 = 操作::组件事实之(出.操作符, uint32_t(出.序数), 数);
+    if (出.序数 + 2 < 出.组件数) 出.后二 = 操作::组件事实之(出.操作符, uint32_t(出.序数) + 2, 数);
     return {};
 }
 
@@ -193,7 +179,7 @@ struct 续接答 {
 按址缓存<续接答> 续接表;
 
 // The list k cells further down, or 空列 when it ends first.
-坏值 下移(棠符值 格, int64_t k, 棠符值& 出) {
+形状不对 下移(棠符值 格, int64_t k, 棠符值& 出) {
     for (; k > 0; k--) {
         if (!是列单元(格)) return {格, "栈"};
         if (是空列(格)) break;
@@ -212,9 +198,9 @@ struct 符序所需 {
     const char* 错误 = nullptr;
 };
 
-坏值 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
+形状不对 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
     对读 p;
-    if (坏值 f = 读对(对, p)) return f;
+    if (形状不对 f = 读对(对, p)) return f;
     switch (p.事实().续) {
         case 续接::纯真连续: 出 = {符序所需::错, {}, 空值, "组件中纯真连续的参数"}; return {};
         case 续接::长度不正确: 出 = {符序所需::错, {}, 空值, "组件的长度不正确"}; return {};
@@ -226,7 +212,7 @@ struct 符序所需 {
         case 续接::下探: break;
     }
     棠符值 下;
-    if (坏值 f = 下移(格, p.序数 + 1, 下)) return f;
+    if (形状不对 f = 下移(格, p.序数 + 1, 下)) return f;
     出 = {是空列(下) ? 符序所需::无 : 符序所需::下探, {}, 下, nullptr};
     return {};
 }
@@ -239,7 +225,7 @@ struct 符序所需 {
 
 // The answer for the list at 格 into the table, every list below it that it needs first (an
 // explicit stack: a list whose needs are not all known is visited again once they are).
-坏值 续接记入(棠符值 格) {
+形状不对 续接记入(棠符值 格) {
     std::vector<棠符值> 待{格};
     while (!待.empty()) {
         棠符值 x = 待.back();
@@ -263,7 +249,7 @@ struct 符序所需 {
             if (!是列单元(l)) return {l, "符序们"};
             if (是空列(l)) break;
             符序所需 需;
-            if (坏值 f = 符序所需之(x, 列头(l), 需)) return f;
+            if (形状不对 f = 符序所需之(x, 列头(l), 需)) return f;
             if (需.类 == 符序所需::错) 答.错误 = 需.错误;
             if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
             if (需.类 != 符序所需::下探) continue;
@@ -293,7 +279,7 @@ struct 符序所需 {
 
 // The same walk done afresh, in the order of the searches, each search's (index, element)
 // noted as it begins.
-坏值 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
+形状不对 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
               const char*& 错误) {
     struct 层 {
         int64_t 序数;
@@ -321,7 +307,7 @@ struct 符序所需 {
         }
         层们.back().余 = 列尾(t.余);
         符序所需 需;
-        if (坏值 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
+        if (形状不对 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
         if (需.类 == 符序所需::错) {
             错误 = 需.错误;
             return {};
@@ -335,7 +321,7 @@ struct 符序所需 {
 // The keywords the search from index 1 of the stack tries, into 项们 (null for none; the
 // table's own when it is kept there); the searches noted in 轨迹 when 记轨迹; or the text
 // raised, in 错误 (the searches begun before it still noted).
-坏值 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
+形状不对 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
               const char*& 错误) {
     错误 = nullptr;
     棠符值 格 = 列尾(栈);
@@ -344,7 +330,7 @@ struct 符序所需 {
         项们 = 走过;
         return 续接遍历(格, *走过, 轨迹, 错误);
     }
-    if (坏值 f = 续接记入(格)) return f;
+    if (形状不对 f = 续接记入(格)) return f;
     const 续接答* 答 = 续接表.找(格.载荷);
     错误 = 答->错误;
     项们 = 答->项们;
@@ -394,11 +380,14 @@ struct 分析 {
     分析结局 结局{};
     std::vector<std::pair<int64_t, 棠符值>> 轨迹;
 
-    bool 出错(分析结局::类别 类, const char* 文 = nullptr, 棠符值 值 = 空值) {
-        结局 = {类, 文, 值};
+    bool 出错(分析结局::类别 类, const char* 文 = nullptr) {
+        结局 = {类, 文};
         return false;
     }
-    bool 形坏(坏值 f) { return 出错(分析结局::形坏, f.处, f.值); }
+    bool 形坏(形状不对 f) {
+        结局 = {分析结局::形坏, nullptr, f};
+        return false;
+    }
 
     bool 整体(bool 记轨迹);
     bool 顶操作符读法();
@@ -447,8 +436,7 @@ bool 分析::关键词读法(棠符值 所上栈, bool 开始) {
         return true;
     }
     std::vector<std::pair<棠符值, int64_t>> 对们;
-    坏值 f;
-    if (!操作::集关键词对(总集::默认操作符, 开始, 对们, f.值, f.处)) return 形坏(f);
+    if (形状不对 f = 操作::集关键词对(总集::默认操作符, 开始, 对们)) return 形坏(f);
     std::vector<续接项> 项们;
     for (auto [op, i] : 对们) 项们.push_back({op, i, 组件文本值(op, i), 表::不在});
     合并(所上栈, 项们);
@@ -532,7 +520,7 @@ bool 分析::顶操作符读法() {
         if (!是列单元(l)) return 形坏({l, "符序们"});
         if (是空列(l)) break;
         对读 p;
-        if (坏值 f = 读对(列头(l), p)) return 形坏(f);
+        if (形状不对 f = 读对(列头(l), p)) return 形坏(f);
         if (!p.事实().后随绑定) 留数++;
         else 绑定读法(顶, p, 列头(l));
     }
@@ -557,7 +545,7 @@ bool 分析::顶操作符读法() {
 bool 分析::续接读法(bool 记轨迹) {
     续接项们 项们;
     const char* 错误;
-    if (坏值 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
+    if (形状不对 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
     if (错误) return 出错(分析结局::抛文, 错误);
     if (项们) 合并(栈, *项们);
     return 下个字符(栈, false);
@@ -641,7 +629,7 @@ namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象�
     for (棠符_局部(0) = 棠符_参数(1);; 棠符_局部(0) = 列尾(棠符_局部(0))) {
         if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "列");
         if (是空列(棠符_局部(0))) break;
-        if (!是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
+        if (!操作::是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
         棠符_调用(棠符_局部(3), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(0)), 0));
         棠符_调用(棠符_局部(3), 棠符_局部(3), 元组项(列头(棠符_局部(0)), 1));
         {
@@ -765,7 +753,7 @@ template <部分 哪>
 }
 
 跳转 分析失败(棠符值* 帧, const 分析结局& r, 棠符值 输入) {
-    if (r.类 == 分析结局::形坏) return 棠符_模式匹配失败(帧, r.值, r.文);
+    if (r.类 == 分析结局::形坏) return 形状失败(帧, r.形);
     if (r.类 == 分析结局::解表73) return 尾调用闭包(帧, 新闭包(解表73体_首段), 输入);
     return 尾调用闭包(帧, 异常::发生事故, 静态文本值(r.文, std::char_traits<char>::length(r.文)));
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 
+#include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/调用协议.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
@@ -23,8 +24,8 @@ bool 调试已开(棠符值 设置);
 // "解表73：输入是" with the input shown, or a value of a wrong shape (a missing case).
 struct 分析结局 {
     enum 类别 { 成, 抛文, 解表73, 形坏 } 类 = 成;
-    const char* 文 = nullptr;  // the text raised; for 形坏 the case expression
-    棠符值 值 = 空值;          // for 形坏, the value
+    const char* 文 = nullptr;  // the text raised
+    形状不对 形{};              // for 形坏
 };
 
 // 分析输入 of the stack and the input in the two slots, natively: its candidate list into 出.
