@@ -10,6 +10,7 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -174,9 +175,35 @@ using 续接项们 = std::shared_ptr<const std::vector<续接项>>;
 struct 续接答 {
     续接项们 项们;
     const char* 错误 = nullptr;
+#ifndef NDEBUG
+    棠符值 格头 = 空值, 格尾 = 空值;  // the two slots of the cell it is for, when it was kept
+#endif
 };
 
+// The answers by the address of the list cell they are for. The rule that makes an address
+// good as a key: a parse stack is never written after it is made. Stacks grow by putting a cell
+// in front (readings share their tails); no builder hands out a stack it will write again. In
+// assert builds an answer keeps a copy of its cell's two slots, which every hit compares.
 按址缓存<续接答> 续接表;
+
+#ifndef NDEBUG
+bool 同值(棠符值 甲, 棠符值 乙) { return 甲.载荷 == 乙.载荷 && 甲.描述 == 乙.描述; }
+#endif
+
+const 续接答* 已知续接(棠符值 格) {
+    const 续接答* 答 = 续接表.找(格.载荷);
+    assert((!答 || (同值(答->格头, 列头(格)) && 同值(答->格尾, 列尾(格)))) &&
+           "a stack cell that the continuation memo keeps an answer for was written after it was made");
+    return 答;
+}
+
+void 记下续接(棠符值 格, 续接答 答) {
+#ifndef NDEBUG
+    答.格头 = 列头(格);
+    答.格尾 = 列尾(格);
+#endif
+    续接表.记(格.载荷, std::move(答));
+}
 
 // The list k cells further down, or 空列 when it ends first.
 形状不对 下移(棠符值 格, int64_t k, 棠符值& 出) {
@@ -229,7 +256,7 @@ struct 符序所需 {
     std::vector<棠符值> 待{格};
     while (!待.empty()) {
         棠符值 x = 待.back();
-        if (续接表.找(x.载荷)) {
+        if (已知续接(x)) {
             待.pop_back();
             continue;
         }
@@ -237,7 +264,7 @@ struct 符序所需 {
         续接答 答;
         if (候选们.描述 == 0) {
             答.错误 = "不可能285，期待栈操作符";
-            续接表.记(x.载荷, 答);
+            记下续接(x, 答);
             待.pop_back();
             continue;
         }
@@ -253,7 +280,7 @@ struct 符序所需 {
             if (需.类 == 符序所需::错) 答.错误 = 需.错误;
             if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
             if (需.类 != 符序所需::下探) continue;
-            const 续接答* 下答 = 续接表.找(需.下.载荷);
+            const 续接答* 下答 = 已知续接(需.下);
             if (!下答) {
                 待.push_back(需.下);
                 齐 = false;
@@ -271,7 +298,7 @@ struct 符序所需 {
             for (const 续接项们& 部分 : 部分们) 合.insert(合.end(), 部分->begin(), 部分->end());
             答.项们 = std::make_shared<const std::vector<续接项>>(std::move(合));
         }
-        续接表.记(x.载荷, std::move(答));
+        记下续接(x, std::move(答));
         待.pop_back();
     }
     return {};
@@ -331,7 +358,7 @@ struct 符序所需 {
         return 续接遍历(格, *走过, 轨迹, 错误);
     }
     if (形状不对 f = 续接记入(格)) return f;
-    const 续接答* 答 = 续接表.找(格.载荷);
+    const 续接答* 答 = 已知续接(格);
     错误 = 答->错误;
     项们 = 答->项们;
     return {};
