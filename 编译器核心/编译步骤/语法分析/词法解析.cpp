@@ -4,13 +4,14 @@
 // One set of rules reads two kinds of input: the bytes of a text (词法解析顶层), cut into
 // characters where the runtime's split cuts them, and a list of character texts (词法解析 and
 // the scanners). Either way a step reads one character, one two-character mark or one whole
-// construct, collects a construct's text in a byte buffer and makes it one heap text. Only
-// offsets and slots are held across a request for room: the collector may move the input.
+// construct (with the scanners of 源码扫描, whose sinks here collect its text in a byte buffer)
+// and makes the text one heap text. Only offsets and slots are held across a request for room:
+// the collector may move the input.
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
@@ -26,8 +27,7 @@
 
 namespace 编译器核心::编译步骤::语法分析::词法解析 {
 
-棠符值 令符, 令符开始, 令符表示, 解析转义序列, 扫描词法转义序列, 扫描词法字符串, 扫描词法注释, 扫描词法标识符,
-    栈素, 词法栈素表示, 词法解析, 词法解析顶层;
+棠符_定义各定义(编译器核心_编译步骤_语法分析_词法解析_各定义)
 
 namespace {
 
@@ -38,8 +38,6 @@ namespace 输出 = 编译数据::编译配置::编译期输出;
 namespace 扫描 = 编译数据::源码扫描;
 using 扫描::扫果;
 using 输出::调试已开;
-
-constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 
 // ---- Input --------------------------------------------------------------------------------
 //
@@ -472,19 +470,8 @@ enum 词法运行槽 : uint64_t { 输入位, 字节位, 行标位, 首格, 末�
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
+    棠符_登记各定义(编译器核心_编译步骤_语法分析_词法解析_各定义)
     单字们.清空();
-    登记定义(令符, 空值);
-    登记定义(令符开始, 无字段构造值(uint64_t(令符号::令符开始)));
-    棠符_登记函数(令符表示);
-    棠符_登记函数(解析转义序列);
-    棠符_登记函数(扫描词法转义序列);
-    棠符_登记函数(扫描词法字符串);
-    棠符_登记函数(扫描词法注释);
-    棠符_登记函数(扫描词法标识符);
-    登记定义(栈素, 空值);
-    棠符_登记函数(词法栈素表示);
-    棠符_登记函数(词法解析);
-    棠符_登记函数(词法解析顶层);
     return 返回(帧, 空值);
 }
 
