@@ -395,4 +395,5 @@ enum 印出间合槽 : uint64_t { 余项, 文首, 文末, 文, 分隔, 印出间
 
 }  // namespace 标准库::数据结构::字符串术
 
+// Declared beside the other helpers for module code, outside the module's namespace.
 棠符值 印出间合闭包() { return 新闭包(标准库::数据结构::字符串术::印出间合_首段); }

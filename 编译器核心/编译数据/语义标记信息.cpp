@@ -18,23 +18,20 @@
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/语言核心/异常.h"
+#include "编译器核心/编译数据/源码扫描.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/文件.h"
 #include "运行时支持库/原生/文本.h"
 
 namespace 编译器核心::编译数据::语义标记信息 {
 
-棠符值 语义标记, 构造语义标记, 语义源码状态, 语义状态剩余, 语义状态偏移, 语义状态行, 语义状态列, 语义状态以串开头,
-    语义状态前进一字, 语义状态前进, 语义状态是注释开头, 语义状态是注释结尾, 语义跳过注释, 语义跳过字符串转义,
-    语义跳过字符串, 语义跳过标识符, 以状态范围构造语义标记, 语义空白, 语义标记未对齐信息, 定位语义标记,
-    语义标记种类文字, 文字转语义标记种类, 语义标记转庚纹, 语义标记自庚纹, 语义标记信息转JSON, 语义标记信息自JSON,
-    写语义标记信息;
+棠符_定义各定义(编译器核心_编译数据_语义标记信息_各定义)
 
 namespace {
 
 namespace 异常 = 标准库::语言核心::异常;
-
-constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
+namespace 扫描 = 源码扫描;
+using 扫描::扫果;
 
 跳转 事故(棠符值* 帧, 棠符值 消息) { return 尾调用闭包(帧, 异常::发生事故, 消息); }
 
@@ -44,13 +41,13 @@ constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
 // reads past a list of a wrong shape; the counts wrap as the integers do.
 class 走者 {
   public:
-    棠符值 坏处 = 空值;  // the first value of a wrong shape
+    形状不对 不对;  // the first value of a wrong shape
 
     // The cursor value v, or false.
     bool 读(棠符值 v) {
-        if (!是(v, 种类::元组) || 计数之(v) != 4) return 坏处 = v, false;
+        if (!是(v, 种类::元组) || 计数之(v) != 4) return 坏(v);
         for (uint64_t i = 1; i < 4; i++) {
-            if (!是(元组项(v, i), 种类::整数)) return 坏处 = v, false;
+            if (!是(元组项(v, i), 种类::整数)) return 坏(v);
         }
         余 = 元组项(v, 0);
         偏移 = 整数之(元组项(v, 1));
@@ -61,6 +58,7 @@ class 走者 {
     棠符值 值() const { return 新元组(余, 整数值(偏移), 整数值(行), 整数值(列)); }
 
     bool 完() const { return 是空列(余); }
+    std::string_view 字() const { return 视图(列头(余)); }
     // Whether the next characters are these, the cells on the way checked.
     bool 以(std::string_view 甲) const { return !完() && 视图(列头(余)) == 甲; }
     bool 以(std::string_view 甲, std::string_view 乙) {
@@ -85,15 +83,17 @@ class 走者 {
     int64_t 偏移 = 0, 行 = 0, 列 = 0;
 
     static int64_t 加一(int64_t x) { return int64_t(uint64_t(x) + 1); }
+    bool 坏(棠符值 v) {
+        不对 = {v, "语义源码状态"};
+        return false;
+    }
     // A cell of the remaining characters: a list cell whose element is a text.
     bool 检(棠符值 格) {
-        if (是列单元(格) && (是空列(格) || 是文本(列头(格)))) return true;
-        坏处 = 格;
-        return false;
+        return (是列单元(格) && (是空列(格) || 是文本(列头(格)))) || 坏(格);
     }
 };
 
-跳转 坏游标(棠符值* 帧, const 走者& g) { return 棠符_模式匹配失败(帧, g.坏处, "语义源码状态"); }
+跳转 坏游标(棠符值* 帧, const 走者& g) { return 形状失败(帧, g.不对); }
 
 // One field of a cursor.
 template <uint64_t i>
@@ -148,7 +148,7 @@ template <uint64_t i>
     走者 g;
     if (!g.读(帧[参数槽])) return 坏游标(帧, g);
     bool 有 = g.以(甲, 乙);
-    if (!有 && !是(g.坏处, 种类::空值)) return 坏游标(帧, g);
+    if (!有 && g.不对) return 坏游标(帧, g);
     return 返回(帧, 有 ? 阳 : 阴);
 }
 
@@ -158,10 +158,8 @@ template <uint64_t i>
 // ---- Scanners -------------------------------------------------------------------------------
 //
 // Each starts just after a construct's opening and ends just after its closing, or fails when
-// the text ends first. They are written once over any cursor with the walker's interface: the
-// list cursor of the definitions and the byte cursor of the alignment walk.
-
-enum class 扫果 { 成, 坏, 注释未闭, 转义未闭, 字符串未闭, 标识符未闭 };
+// the text ends first: the scanners of 源码扫描, over the list cursor of the definitions and the
+// byte cursor of the alignment walk, with nothing collected.
 
 const char* 未闭消息(扫果 r) {
     switch (r) {
@@ -171,59 +169,6 @@ const char* 未闭消息(扫果 r) {
         case 扫果::标识符未闭: return "未关闭的标识符";
         default: return "";
     }
-}
-
-// The opening is tested before the closing, so in 「：」 the "：" opens.
-template <class 游标>
-扫果 跳过注释(游标& g, int64_t 深) {
-    while (!g.完()) {
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 扫果::坏;
-            深 = int64_t(uint64_t(深) + 1);
-        } else if (g.以("：", "」")) {
-            if (!g.进(2)) return 扫果::坏;
-            if (深 == 1) return 扫果::成;
-            深 = int64_t(uint64_t(深) - 1);
-        } else if (!g.进()) {
-            return 扫果::坏;
-        }
-    }
-    return 扫果::注释未闭;
-}
-
-// Escapes do not nest: an opening inside one is ordinary text.
-template <class 游标>
-扫果 跳过转义(游标& g) {
-    while (!g.完()) {
-        if (g.以("：", "」")) return g.进(2) ? 扫果::成 : 扫果::坏;
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::转义未闭;
-}
-
-// A "』" inside an escape does not end the string.
-template <class 游标>
-扫果 跳过字符串(游标& g) {
-    while (!g.完()) {
-        if (g.以("』")) return g.进() ? 扫果::成 : 扫果::坏;
-        if (g.以("「", "：")) {
-            if (!g.进(2)) return 扫果::坏;
-            if (扫果 e = 跳过转义(g); e != 扫果::成) return e;
-            continue;
-        }
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::字符串未闭;
-}
-
-// No escapes and no nesting: the first "」" ends an identifier.
-template <class 游标>
-扫果 跳过标识符(游标& g) {
-    while (!g.完()) {
-        if (g.以("」")) return g.进() ? 扫果::成 : 扫果::坏;
-        if (!g.进()) return 扫果::坏;
-    }
-    return 扫果::标识符未闭;
 }
 
 跳转 扫描结束(棠符值* 帧, const 走者& g, 扫果 r) {
@@ -236,25 +181,29 @@ template <class 游标>
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
     if (!是(棠符_参数(1), 种类::整数)) return 棠符_模式匹配失败(帧, 棠符_参数(1), "整数");
-    return 扫描结束(帧, g, 跳过注释(g, 整数之(棠符_参数(1))));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫注释(g, 汇, 整数之(棠符_参数(1))));
 }
 
 棠符_叶(语义跳过字符串转义, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过转义(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫转义名(g, 汇));
 }
 
 棠符_叶(语义跳过字符串, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过字符串(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫字符串(g, 汇));
 }
 
 棠符_叶(语义跳过标识符, 1) {
     走者 g;
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
-    return 扫描结束(帧, g, 跳过标识符(g));
+    扫描::不收 汇;
+    return 扫描结束(帧, g, 扫描::扫标识符(g, 汇));
 }
 
 // ---- Locating tags --------------------------------------------------------------------------
@@ -269,20 +218,16 @@ struct 源码处 {
     int64_t 偏移 = 0, 行 = 0, 列 = 0;
 };
 
-// A cursor over a text's bytes, with the list cursor's interface (its moves never fail).
-class 字节走者 {
+// The byte cursor of 源码扫描, counting characters, lines and columns as the list cursor does.
+class 字节走者 : public 扫描::字节游标 {
   public:
-    字节走者(棠符值 文本, 源码处 起) : p(无符号字节(文本)), n(文本长度(文本)), 当前(起), 尾(字尾(起.字节)) {}
+    字节走者(棠符值 文本, 源码处 起) : 扫描::字节游标(无符号字节(文本), 文本长度(文本), 起.字节), 当前(起) {}
     const 源码处& 处() const { return 当前; }
-    bool 完() const { return 当前.字节 >= n; }
-    std::string_view 字() const { return 段(当前.字节, 尾); }
-    bool 以(std::string_view 甲) const { return !完() && 字() == 甲; }
-    bool 以(std::string_view 甲, std::string_view 乙) const { return 以(甲) && 尾 < n && 段(尾, 字尾(尾)) == 乙; }
     bool 进() {
         if (完()) return true;
         bool 换行 = 字() == "\n";
-        当前.字节 = 尾;
-        尾 = 字尾(尾);
+        扫描::字节游标::进();
+        当前.字节 = i;
         当前.偏移++;
         当前.行 += 换行;
         当前.列 = 换行 ? 0 : 当前.列 + 1;
@@ -295,24 +240,18 @@ class 字节走者 {
     // Whether the characters of the pieces, joined, begin the remaining ones; if so the cursor
     // passes them. Equal bytes are cut alike, so only the last character's end needs a test.
     bool 越过(std::initializer_list<std::string_view> 段们) {
-        uint64_t i = 当前.字节;
+        uint64_t j = i;
         for (std::string_view s : 段们) {
-            if (n - i < s.size() || std::memcmp(p + i, s.data(), s.size()) != 0) return false;
-            i += s.size();
+            if (n - j < s.size() || std::memcmp(p + j, s.data(), s.size()) != 0) return false;
+            j += s.size();
         }
-        if (i > 当前.字节 && i < n && 是续字节(p[i])) return false;
-        while (当前.字节 < i) 进();
+        if (j > i && j < n && 是续字节(p[j])) return false;
+        while (i < j) 进();
         return true;
     }
 
   private:
-    const unsigned char* p;
-    uint64_t n;
     源码处 当前;
-    uint64_t 尾;  // the end of the current character
-
-    uint64_t 字尾(uint64_t 起) const { return 起 < n ? 字符结尾(p, n, 起) : n; }
-    std::string_view 段(uint64_t 起, uint64_t 止) const { return {reinterpret_cast<const char*>(p) + 起, 止 - 起}; }
 };
 
 bool 是空白字(std::string_view 字) { return 字 == " " || 字 == "\n" || 字 == "\t"; }
@@ -332,6 +271,7 @@ struct 定位步 {
 // tagged by themselves; an unplaced tag is placed only where the walk stands.
 定位步 下一步(棠符值 文本, 源码处 起, 棠符值 余稿) {
     字节走者 g(文本, 起);
+    扫描::不收 略;
     for (;;) {
         定位步 步;
         步.类 = 定位步::加标记;
@@ -348,7 +288,7 @@ struct 定位步 {
         if (g.以("「", "：")) {
             g.进(2);
             步.种类号 = uint64_t(语义标记种类号::注释标记);
-            步.扫 = 跳过注释(g, 1);
+            步.扫 = 扫描::扫注释(g, 略, 1);
         } else if (g.以("。")) {
             g.进();
             步.种类号 = uint64_t(语义标记种类号::结构终止符标记);
@@ -368,11 +308,11 @@ struct 定位步 {
             bool 对齐;
             if (步.种类号 == uint64_t(语义标记种类号::字符串标记)) {
                 对齐 = g.越过({"『"});
-                if (对齐) 步.扫 = 跳过字符串(g);
+                if (对齐) 步.扫 = 扫描::扫字符串(g, 略);
             } else if (步.种类号 == uint64_t(语义标记种类号::绑定标识符标记) ||
                        步.种类号 == uint64_t(语义标记种类号::引用标识符标记)) {
                 对齐 = g.越过({"「"});
-                if (对齐) 步.扫 = 跳过标识符(g);
+                if (对齐) 步.扫 = 扫描::扫标识符(g, 略);
             } else {
                 对齐 = g.越过({文字}) || g.越过({"「", 文字, "」"});
             }
@@ -512,7 +452,8 @@ struct 标记读果 {
 
 // The raise for a refused tag object: its compact JSON, or the kind text.
 跳转 标记读失败(棠符值* 帧, uint64_t 存活槽数, 棠符值 v, const 标记读果& r) {
-    std::string& 出 = 文本暂存();
+    文本暂存租约 租;
+    std::string& 出 = 租.出;
     if (r.类 == 标记读果::种类不识) {
         出 = "不识别的语义标记种类：";
         出 += 视图(r.值[0]);
@@ -569,7 +510,8 @@ namespace {
 
 // The text of the file for the path (the last argument but one) and the tags (the last).
 棠符值 标记文件文本(棠符值* 帧, uint64_t 存活槽数, 棠符值 路径, 棠符值 标记们, 棠符值& 坏处) {
-    std::string& 出 = 文本暂存();
+    文本暂存租约 租;
+    std::string& 出 = 租.出;
     if (!写语义标记文件文本(出, 路径, 标记们, 坏处)) return 空值;
     return 缓冲成文本(帧, 存活槽数, 出);
 }
@@ -655,33 +597,7 @@ namespace {
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    登记定义(语义标记, 空值);
-    登记定义(构造语义标记, 新闭包(构造函数首段<构造语义标记号, 语义标记字段数>()));
-    登记定义(语义源码状态, 空值);
-    棠符_登记函数(语义状态剩余);
-    棠符_登记函数(语义状态偏移);
-    棠符_登记函数(语义状态行);
-    棠符_登记函数(语义状态列);
-    棠符_登记函数(语义状态以串开头);
-    棠符_登记函数(语义状态前进一字);
-    棠符_登记函数(语义状态前进);
-    棠符_登记函数(语义状态是注释开头);
-    棠符_登记函数(语义状态是注释结尾);
-    棠符_登记函数(语义跳过注释);
-    棠符_登记函数(语义跳过字符串转义);
-    棠符_登记函数(语义跳过字符串);
-    棠符_登记函数(语义跳过标识符);
-    棠符_登记函数(以状态范围构造语义标记);
-    棠符_登记函数(语义空白);
-    棠符_登记函数(语义标记未对齐信息);
-    棠符_登记函数(定位语义标记);
-    棠符_登记函数(语义标记种类文字);
-    棠符_登记函数(文字转语义标记种类);
-    棠符_登记函数(语义标记转庚纹);
-    棠符_登记函数(语义标记自庚纹);
-    棠符_登记函数(语义标记信息转JSON);
-    棠符_登记函数(语义标记信息自JSON);
-    棠符_登记函数(写语义标记信息);
+    棠符_登记各定义(编译器核心_编译数据_语义标记信息_各定义)
     return 返回(帧, 空值);
 }
 

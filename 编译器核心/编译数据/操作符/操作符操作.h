@@ -4,11 +4,31 @@
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+#define 编译器核心_编译数据_操作符_操作符操作_各定义(函数, 值, 后算) \
+    函数(组件表示)                                                    \
+    函数(操作符表示)                                                  \
+    函数(获取标号)                                                    \
+    函数(获取所有组件)                                                \
+    函数(操作符是开放的)                                              \
+    函数(获取组件)                                                    \
+    函数(获取符序组件)                                                \
+    函数(组件是字符串组件)                                            \
+    函数(读取组件字符串)                                              \
+    函数(获取操作符组件字符串)                                        \
+    函数(获取阐述)                                                    \
+    函数(获取符名)                                                    \
+    函数(获取操作符的所有关键字)                                      \
+    函数(获取操作符的开始关键字)                                      \
+    函数(获取所有开始关键词)                                          \
+    函数(获取操作符的继续关键字)                                      \
+    函数(获取所有继续关键词)                                          \
+    函数(获取绑定字符串)                                              \
+    函数(获取随后的绑定信息)                                          \
+    函数(栈素表示)                                                    \
+    函数(栈表示)
+
 namespace 编译器核心::编译数据::操作符::操作符操作 {
-extern 棠符值 组件表示, 操作符表示, 获取标号, 获取所有组件, 操作符是开放的, 获取组件, 获取符序组件,
-    组件是字符串组件, 读取组件字符串, 获取操作符组件字符串, 获取阐述, 获取符名, 获取操作符的所有关键字,
-    获取操作符的开始关键字, 获取所有开始关键词, 获取操作符的继续关键字, 获取所有继续关键词, 获取绑定字符串,
-    获取随后的绑定信息, 栈素表示, 栈表示;
+棠符_声明各定义(编译器核心_编译数据_操作符_操作符操作_各定义)
 跳转 计算函数(棠符值* 帧);
 
 // The parser asks for the keywords of the default set at every position: its start keywords
@@ -50,14 +70,30 @@ struct 组件事实 {
 
 // Whether the value is an operator with a list of components of the right shapes, and how
 // many; else the value of a wrong shape and what was expected there.
-bool 操作符完好(棠符值 操作符, uint32_t& 组件数, 棠符值& 坏值, const char*& 坏处);
+形状不对 操作符完好(棠符值 操作符, uint32_t& 组件数);
 // The facts of component i of a sound operator of that many components.
 组件事实 组件事实之(棠符值 操作符, uint32_t i, uint32_t 组件数);
 // The pairs (operator, index) of an operator set's start keywords (开始) or of its continuation
-// keywords with skip count 1, in set order, as the two keyword operations list them; false at
-// a value of a wrong shape, left in 坏值 and 坏处 as the operations would fail on it. The values
-// are good until the next allocation.
-bool 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出, 棠符值& 坏值, const char*& 坏处);
+// keywords with skip count 1, in set order, as the two keyword operations list them; else the
+// value of a wrong shape the operations would fail on. The values are good until the next
+// allocation.
+形状不对 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出);
+
+// A pair (operator, index) names component index of the operator, as a 栈操作符's candidates
+// do: a tuple of two with an integer index.
+inline bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
+// A pair read: the operator, the index, the operator's row in the default set's table (below;
+// 默认集::不在 for none) and its number of components, from the table or counted along its
+// list. Else the value of a wrong shape: the pair ("符序"), the operator or its list. The
+// parser takes any index and tests it against the count itself; input analysis, which reads
+// the component at the index, refuses a negative one (收负序 false) as a pair of a wrong shape.
+struct 符序读法 {
+    棠符值 操作符;
+    int64_t 序数;
+    int64_t 组件数;
+    uint32_t 行;
+};
+形状不对 读符序(棠符值 对, 符序读法& 出, bool 收负序 = true);
 
 }  // namespace 编译器核心::编译数据::操作符::操作符操作
 

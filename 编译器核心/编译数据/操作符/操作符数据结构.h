@@ -24,13 +24,18 @@
     行(0, 语义标记草稿, 0) 行(1, 构造语义标记草稿, 2)                                     \
     行(0, 栈素, 0) 行(1, 栈操作符, 2) 行(2, 栈绑定, 3) 行(3, 栈式, 2) 行(4, 栈文件结尾, 0)
 
+// After the data, the two labels, drawn at start-up from the process-wide counter: 1 and 2
+// after a fresh start-up.
+#define 编译器核心_编译数据_操作符_操作符数据结构_各定义(函数, 值, 后算) \
+    后算(结构投影符标号)                                                \
+    后算(函数调用操作符标号)
+
 namespace 编译器核心::编译数据::操作符::操作符数据结构 {
 
 #define 操作符数据结构_声明(号, 名, 字段数) extern 棠符值 名;
 操作符数据结构_各定义(操作符数据结构_声明)
 #undef 操作符数据结构_声明
-// Drawn last, at start-up, from the process-wide counter: 1 and 2 after a fresh start-up.
-extern 棠符值 结构投影符标号, 函数调用操作符标号;
+棠符_声明各定义(编译器核心_编译数据_操作符_操作符数据结构_各定义)
 跳转 计算函数(棠符值* 帧);
 
 inline constexpr 数据定义 各定义[] = {

@@ -13,10 +13,9 @@
 
 namespace 编译器核心::编译步骤::语法分析::具体语法树 {
 
-棠符值 顶层匹配;
+棠符_定义各定义(编译器核心_编译步骤_语法分析_具体语法树_各定义)
 
 namespace {
-
 
 // The input's first element when it is a bare character element of this character.
 bool 首为字符(棠符值 输入, std::string_view 字) {
@@ -55,7 +54,7 @@ bool 以关键词开头(棠符值 输入, std::string_view 关键词, 棠符值*
 }
 
 跳转 计算函数(棠符值* 帧) {
-    棠符_登记函数(顶层匹配);
+    棠符_登记各定义(编译器核心_编译步骤_语法分析_具体语法树_各定义)
     return 返回(帧, 空值);
 }
 

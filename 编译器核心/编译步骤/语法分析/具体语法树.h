@@ -5,8 +5,10 @@
 
 #include "运行时支持库/原生/调用协议.h"
 
+#define 编译器核心_编译步骤_语法分析_具体语法树_各定义(函数, 值, 后算) 函数(顶层匹配)
+
 namespace 编译器核心::编译步骤::语法分析::具体语法树 {
-extern 棠符值 顶层匹配;
+棠符_声明各定义(编译器核心_编译步骤_语法分析_具体语法树_各定义)
 跳转 计算函数(棠符值* 帧);
 
 // Whether the input begins with one bare character element per character of the keyword

@@ -1,6 +1,5 @@
 // 编译器核心/编译步骤/语法分析/函数合集: reference cells through which modules initialised before
-// the expression parser and the abstract syntax analysis can reach their entries. Each cell
-// holds a placeholder until its module writes it; the type names have no content.
+// the expression parser and the abstract syntax analysis can reach their entries.
 #include "编译器核心/编译步骤/语法分析/函数合集.h"
 
 #include "标准库/语言核心/异常.h"
@@ -9,8 +8,7 @@
 
 namespace 编译器核心::编译步骤::语法分析::函数合集 {
 
-棠符值 解表达式类型, 解表达式引用, 解表达式默认操作符类型, 解表达式默认操作符引用, 抽象语法解析编译单元类型,
-    抽象语法解析编译单元引用, 编译全局主模块类型, 编译全局主模块引用;
+棠符_定义各定义(编译器核心_编译步骤_语法分析_函数合集_各定义)
 
 namespace {
 
@@ -23,16 +21,8 @@ namespace 异常 = 标准库::语言核心::异常;
 
 }  // namespace
 
-// Eight small objects: well inside the headroom an initialiser starts with.
 跳转 计算函数(棠符值* 帧) {
-    登记定义(解表达式类型, 空值);
-    登记定义(解表达式引用, 棠符_新建引用(新闭包(未设置_首段)));
-    登记定义(解表达式默认操作符类型, 空值);
-    登记定义(解表达式默认操作符引用, 棠符_新建引用(新闭包(未设置两参数_首段)));
-    登记定义(抽象语法解析编译单元类型, 空值);
-    登记定义(抽象语法解析编译单元引用, 棠符_新建引用(新闭包(未设置两参数_首段)));
-    登记定义(编译全局主模块类型, 空值);
-    登记定义(编译全局主模块引用, 棠符_新建引用(新闭包(主模块未设置_首段)));
+    棠符_登记各定义(编译器核心_编译步骤_语法分析_函数合集_各定义)
     return 返回(帧, 空值);
 }
 

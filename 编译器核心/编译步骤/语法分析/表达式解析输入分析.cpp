@@ -10,6 +10,7 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -49,23 +50,11 @@ using 具体语法树::以关键词开头;
 using 操作::组件事实;
 using 操作::续接;
 
-bool 是符序(棠符值 对) { return 是(对, 种类::元组) && 计数之(对) == 2; }
-
-// A value of a wrong shape met on the way: a missing case of a match.
-struct 坏值 {
-    棠符值 值 = 空值;
-    const char* 处 = nullptr;
-    explicit operator bool() const { return 处 != nullptr; }
-};
-
 // ---- Pairs -----------------------------------------------------------------------------------
 
 // A pair (operator, index) of a 栈操作符, read: its component number when the operator is in
 // the table, else the facts of its components i and i + 2 read from the operator itself.
-struct 对读 {
-    棠符值 操作符;
-    int64_t 序数;
-    uint32_t 组件数;
+struct 对读 : 操作::符序读法 {
     uint32_t 组序 = 表::不在;
     组件事实 此{}, 后二{};
 
@@ -74,23 +63,21 @@ struct 对读 {
     const 组件事实& 后二事实() const { return 组序 == 表::不在 ? 后二 : 表::组件之(组序 + 2); }
 };
 
-// The pair read, or the value of a wrong shape.
-坏值 读对(棠符值 对, 对读& 出) {
-    if (!是符序(对) || !是(元组项(对, 1), 种类::整数) || 整数之(元组项(对, 1)) < 0) return {对, "符序"};
-    出.操作符 = 元组项(对, 0);
-    出.序数 = 整数之(元组项(对, 1));
-    uint32_t t = 表::行(出.操作符);
-    if (t != 表::不在) {
-        出.组件数 = 表::组件数(t);
-        if (uint64_t(出.序数) < 出.组件数) 出.组序 = 表::组序(t, uint32_t(出.序数));
+// The pair read, or the value of a wrong shape: the index names a component, so a negative
+// one, or one past the components of an operator outside the table, is refused with the pair;
+// the components of such an operator are all checked.
+形状不对 读对(棠符值 对, 对读& 出) {
+    if (形状不对 f = 操作::读符序(对, 出, false)) return f;
+    if (出.行 != 表::不在) {
+        if (出.序数 < 出.组件数) 出.组序 = 表::组序(出.行, uint32_t(出.序数));
         else 出.此 = {组件号::元素组件, "", 0, false, 续接::长度不正确};
         return {};
     }
-    坏值 f;
-    if (!操作::操作符完好(出.操作符, 出.组件数, f.值, f.处)) return f;
-    if (uint64_t(出.序数) >= 出.组件数) return {对, "符序"};
-    出.此 = 操作::组件事实之(出.操作符, uint32_t(出.序数), 出.组件数);
-    if (uint64_t(出.序数) + 2 < 出.组件数) 出.后二 = 操作::组件事实之(出.操作符, uint32_t(出.序数) + 2, 出.组件数);
+    uint32_t 数;
+    if (形状不对 f = 操作::操作符完好(出.操作符, 数)) return f;
+    if (出.序数 >= 出.组件数) return {对, "符序"};
+    出.此 = 操作::组件事实之(出.操作符, uint32_t(出.序数), 数);
+    if (出.序数 + 2 < 出.组件数) 出.后二 = 操作::组件事实之(出.操作符, uint32_t(出.序数) + 2, 数);
     return {};
 }
 
@@ -188,12 +175,38 @@ using 续接项们 = std::shared_ptr<const std::vector<续接项>>;
 struct 续接答 {
     续接项们 项们;
     const char* 错误 = nullptr;
+#ifndef NDEBUG
+    棠符值 格头 = 空值, 格尾 = 空值;  // the two slots of the cell it is for, when it was kept
+#endif
 };
 
+// The answers by the address of the list cell they are for. The rule that makes an address
+// good as a key: a parse stack is never written after it is made. Stacks grow by putting a cell
+// in front (readings share their tails); no builder hands out a stack it will write again. In
+// assert builds an answer keeps a copy of its cell's two slots, which every hit compares.
 按址缓存<续接答> 续接表;
 
+#ifndef NDEBUG
+bool 同值(棠符值 甲, 棠符值 乙) { return 甲.载荷 == 乙.载荷 && 甲.描述 == 乙.描述; }
+#endif
+
+const 续接答* 已知续接(棠符值 格) {
+    const 续接答* 答 = 续接表.找(格.载荷);
+    assert((!答 || (同值(答->格头, 列头(格)) && 同值(答->格尾, 列尾(格)))) &&
+           "a stack cell that the continuation memo keeps an answer for was written after it was made");
+    return 答;
+}
+
+void 记下续接(棠符值 格, 续接答 答) {
+#ifndef NDEBUG
+    答.格头 = 列头(格);
+    答.格尾 = 列尾(格);
+#endif
+    续接表.记(格.载荷, std::move(答));
+}
+
 // The list k cells further down, or 空列 when it ends first.
-坏值 下移(棠符值 格, int64_t k, 棠符值& 出) {
+形状不对 下移(棠符值 格, int64_t k, 棠符值& 出) {
     for (; k > 0; k--) {
         if (!是列单元(格)) return {格, "栈"};
         if (是空列(格)) break;
@@ -212,9 +225,9 @@ struct 符序所需 {
     const char* 错误 = nullptr;
 };
 
-坏值 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
+形状不对 符序所需之(棠符值 格, 棠符值 对, 符序所需& 出) {
     对读 p;
-    if (坏值 f = 读对(对, p)) return f;
+    if (形状不对 f = 读对(对, p)) return f;
     switch (p.事实().续) {
         case 续接::纯真连续: 出 = {符序所需::错, {}, 空值, "组件中纯真连续的参数"}; return {};
         case 续接::长度不正确: 出 = {符序所需::错, {}, 空值, "组件的长度不正确"}; return {};
@@ -226,7 +239,7 @@ struct 符序所需 {
         case 续接::下探: break;
     }
     棠符值 下;
-    if (坏值 f = 下移(格, p.序数 + 1, 下)) return f;
+    if (形状不对 f = 下移(格, p.序数 + 1, 下)) return f;
     出 = {是空列(下) ? 符序所需::无 : 符序所需::下探, {}, 下, nullptr};
     return {};
 }
@@ -239,11 +252,11 @@ struct 符序所需 {
 
 // The answer for the list at 格 into the table, every list below it that it needs first (an
 // explicit stack: a list whose needs are not all known is visited again once they are).
-坏值 续接记入(棠符值 格) {
+形状不对 续接记入(棠符值 格) {
     std::vector<棠符值> 待{格};
     while (!待.empty()) {
         棠符值 x = 待.back();
-        if (续接表.找(x.载荷)) {
+        if (已知续接(x)) {
             待.pop_back();
             continue;
         }
@@ -251,7 +264,7 @@ struct 符序所需 {
         续接答 答;
         if (候选们.描述 == 0) {
             答.错误 = "不可能285，期待栈操作符";
-            续接表.记(x.载荷, 答);
+            记下续接(x, 答);
             待.pop_back();
             continue;
         }
@@ -263,11 +276,11 @@ struct 符序所需 {
             if (!是列单元(l)) return {l, "符序们"};
             if (是空列(l)) break;
             符序所需 需;
-            if (坏值 f = 符序所需之(x, 列头(l), 需)) return f;
+            if (形状不对 f = 符序所需之(x, 列头(l), 需)) return f;
             if (需.类 == 符序所需::错) 答.错误 = 需.错误;
             if (需.类 == 符序所需::试关键词) 部分们.push_back(std::make_shared<const std::vector<续接项>>(1, 需.项));
             if (需.类 != 符序所需::下探) continue;
-            const 续接答* 下答 = 续接表.找(需.下.载荷);
+            const 续接答* 下答 = 已知续接(需.下);
             if (!下答) {
                 待.push_back(需.下);
                 齐 = false;
@@ -285,7 +298,7 @@ struct 符序所需 {
             for (const 续接项们& 部分 : 部分们) 合.insert(合.end(), 部分->begin(), 部分->end());
             答.项们 = std::make_shared<const std::vector<续接项>>(std::move(合));
         }
-        续接表.记(x.载荷, std::move(答));
+        记下续接(x, std::move(答));
         待.pop_back();
     }
     return {};
@@ -293,7 +306,7 @@ struct 符序所需 {
 
 // The same walk done afresh, in the order of the searches, each search's (index, element)
 // noted as it begins.
-坏值 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
+形状不对 续接遍历(棠符值 格, std::vector<续接项>& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹,
               const char*& 错误) {
     struct 层 {
         int64_t 序数;
@@ -321,7 +334,7 @@ struct 符序所需 {
         }
         层们.back().余 = 列尾(t.余);
         符序所需 需;
-        if (坏值 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
+        if (形状不对 f = 符序所需之(t.格, 列头(t.余), 需)) return f;
         if (需.类 == 符序所需::错) {
             错误 = 需.错误;
             return {};
@@ -335,7 +348,7 @@ struct 符序所需 {
 // The keywords the search from index 1 of the stack tries, into 项们 (null for none; the
 // table's own when it is kept there); the searches noted in 轨迹 when 记轨迹; or the text
 // raised, in 错误 (the searches begun before it still noted).
-坏值 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
+形状不对 续接搜索(棠符值 栈, 续接项们& 项们, std::vector<std::pair<int64_t, 棠符值>>& 轨迹, bool 记轨迹,
               const char*& 错误) {
     错误 = nullptr;
     棠符值 格 = 列尾(栈);
@@ -344,8 +357,8 @@ struct 符序所需 {
         项们 = 走过;
         return 续接遍历(格, *走过, 轨迹, 错误);
     }
-    if (坏值 f = 续接记入(格)) return f;
-    const 续接答* 答 = 续接表.找(格.载荷);
+    if (形状不对 f = 续接记入(格)) return f;
+    const 续接答* 答 = 已知续接(格);
     错误 = 答->错误;
     项们 = 答->项们;
     return {};
@@ -394,11 +407,14 @@ struct 分析 {
     分析结局 结局{};
     std::vector<std::pair<int64_t, 棠符值>> 轨迹;
 
-    bool 出错(分析结局::类别 类, const char* 文 = nullptr, 棠符值 值 = 空值) {
-        结局 = {类, 文, 值};
+    bool 出错(分析结局::类别 类, const char* 文 = nullptr) {
+        结局 = {类, 文};
         return false;
     }
-    bool 形坏(坏值 f) { return 出错(分析结局::形坏, f.处, f.值); }
+    bool 形坏(形状不对 f) {
+        结局 = {分析结局::形坏, nullptr, f};
+        return false;
+    }
 
     bool 整体(bool 记轨迹);
     bool 顶操作符读法();
@@ -447,8 +463,7 @@ bool 分析::关键词读法(棠符值 所上栈, bool 开始) {
         return true;
     }
     std::vector<std::pair<棠符值, int64_t>> 对们;
-    坏值 f;
-    if (!操作::集关键词对(总集::默认操作符, 开始, 对们, f.值, f.处)) return 形坏(f);
+    if (形状不对 f = 操作::集关键词对(总集::默认操作符, 开始, 对们)) return 形坏(f);
     std::vector<续接项> 项们;
     for (auto [op, i] : 对们) 项们.push_back({op, i, 组件文本值(op, i), 表::不在});
     合并(所上栈, 项们);
@@ -532,7 +547,7 @@ bool 分析::顶操作符读法() {
         if (!是列单元(l)) return 形坏({l, "符序们"});
         if (是空列(l)) break;
         对读 p;
-        if (坏值 f = 读对(列头(l), p)) return 形坏(f);
+        if (形状不对 f = 读对(列头(l), p)) return 形坏(f);
         if (!p.事实().后随绑定) 留数++;
         else 绑定读法(顶, p, 列头(l));
     }
@@ -557,7 +572,7 @@ bool 分析::顶操作符读法() {
 bool 分析::续接读法(bool 记轨迹) {
     续接项们 项们;
     const char* 错误;
-    if (坏值 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
+    if (形状不对 f = 续接搜索(栈, 项们, 轨迹, 记轨迹, 错误)) return 形坏(f);
     if (错误) return 出错(分析结局::抛文, 错误);
     if (项们) 合并(栈, *项们);
     return 下个字符(栈, false);
@@ -596,32 +611,6 @@ namespace 输出 = 编译数据::编译配置::编译期输出;
 namespace 异常 = 标准库::语言核心::异常;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 
-// ---- Debug lines -----------------------------------------------------------------------------
-
-// (null): the captured pieces, printed where they are pairs, joined. Locals: the pieces left;
-// the texts (first and last cell); the latest text.
-棠符_函数_带捕获(分段消息, 1, 4, 1)
-    棠符_局部(0) = 棠符_捕获(0);
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    while (!是空列(棠符_局部(0))) {
-        if (是文本(列头(棠符_局部(0)))) {
-            棠符_局部(3) = 列头(棠符_局部(0));
-        } else {
-            棠符_调用(棠符_局部(3), 元组项(列头(棠符_局部(0)), 0), 元组项(列头(棠符_局部(0)), 1));
-            if (!是文本(棠符_局部(3))) return 棠符_模式匹配失败(帧, 棠符_局部(3), "字符串");
-        }
-        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
-        棠符_局部(0) = 列尾(棠符_局部(0));
-        棠符_本帧回收检查();
-    }
-    棠符_局部(1) = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列);
-    {
-        uint64_t 总长 = 间合总长(棠符_文本(""), 棠符_局部(1));
-        棠符_本帧预留空间(拼接文本所需槽数(总长));
-        棠符_返回(间合之(棠符_文本(""), 棠符_局部(1), 总长));
-    }
-棠符_结束
-
 // ---- Failures --------------------------------------------------------------------------------
 
 // input: "解表73：输入是" and the whole input printed. Locals: the input printed.
@@ -641,7 +630,7 @@ namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象�
     for (棠符_局部(0) = 棠符_参数(1);; 棠符_局部(0) = 列尾(棠符_局部(0))) {
         if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "列");
         if (是空列(棠符_局部(0))) break;
-        if (!是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
+        if (!操作::是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
         棠符_调用(棠符_局部(3), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(0)), 0));
         棠符_调用(棠符_局部(3), 棠符_局部(3), 元组项(列头(棠符_局部(0)), 1));
         {
@@ -734,7 +723,7 @@ template <部分 哪>
     棠符_局部(0) = 棠符_参数(0);
     棠符_局部(1) = 棠符_参数(1);
     棠符_局部(3) = 空列;
-    if (调试已开(配置::打印非常详细调试信息)) {
+    if (输出::调试已开(配置::打印非常详细调试信息)) {
         分析一次(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), false, &棠符_局部(3), 部分::整体);
     }
     while (!是空列(棠符_局部(3))) {
@@ -765,24 +754,16 @@ template <部分 哪>
 }
 
 跳转 分析失败(棠符值* 帧, const 分析结局& r, 棠符值 输入) {
-    if (r.类 == 分析结局::形坏) return 棠符_模式匹配失败(帧, r.值, r.文);
+    if (r.类 == 分析结局::形坏) return 形状失败(帧, r.形);
     if (r.类 == 分析结局::解表73) return 尾调用闭包(帧, 新闭包(解表73体_首段), 输入);
     return 尾调用闭包(帧, 异常::发生事故, 静态文本值(r.文, std::char_traits<char>::length(r.文)));
 }
 
 棠符值 续接调试消息(棠符值 项) {
     棠符值 序 = 新堆字节串(std::to_string(整数之(元组项(项, 0))).c_str());
-    return 调试消息({棠符_文本("[D][D]正在匹配操作符，序数："), 序, 棠符_文本("，操作符："),
-                     新元组(操作::栈素表示, 元组项(项, 1))});
+    return 输出::分段消息(列之(棠符_文本("[D][D]正在匹配操作符，序数："), 序, 棠符_文本("，操作符："),
+                              新元组(操作::栈素表示, 元组项(项, 1))));
 }
-
-棠符值 调试消息(std::initializer_list<棠符值> 各段) {
-    棠符值 列 = 空列;
-    for (auto i = std::rbegin(各段); i != std::rend(各段); ++i) 列 = 列缀(*i, 列);
-    return 新闭包(分段消息_首段, 列);
-}
-
-bool 调试已开(棠符值 设置) { return 爻之(棠符_读取引用(设置)); }
 
 跳转 计算函数(棠符值* 帧) {
     登记定义(合并操作符栈素, 新闭包(合并操作符栈素体_首段));

@@ -1,8 +1,7 @@
 // 编译器核心/编译步骤/语法分析/表达式解析输入分析: the look-ahead of the expression parser: which
 // operator keywords stand at the head of the input, grouped into parse-stack elements.
 #pragma once
-#include <initializer_list>
-
+#include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/调用协议.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
@@ -10,21 +9,14 @@ extern 棠符值 合并操作符栈素, 匹配操作符字符, 匹配操作符�
     处理下个字符后续, 扫描绑定;
 跳转 计算函数(棠符值* 帧);
 
-// The message function of a debug line: the pieces in order, each a text or a pair (printer,
-// value) whose printed text stands in its place. Nothing is printed or joined before the line
-// asks for its message. Allocates the closure only.
-棠符值 调试消息(std::initializer_list<棠符值> 各段);
-// Whether the compile setting (a definition slot holding a reference) holds 阳.
-bool 调试已开(棠符值 设置);
-
 // ---- Analysis for module code ---------------------------------------------------------------
 
 // What an analysis ends with besides its candidates: nothing more, a text to raise, the text
 // "解表73：输入是" with the input shown, or a value of a wrong shape (a missing case).
 struct 分析结局 {
     enum 类别 { 成, 抛文, 解表73, 形坏 } 类 = 成;
-    const char* 文 = nullptr;  // the text raised; for 形坏 the case expression
-    棠符值 值 = 空值;          // for 形坏, the value
+    const char* 文 = nullptr;  // the text raised
+    形状不对 形{};              // for 形坏
 };
 
 // 分析输入 of the stack and the input in the two slots, natively: its candidate list into 出.

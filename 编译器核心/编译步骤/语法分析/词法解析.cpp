@@ -4,19 +4,21 @@
 // One set of rules reads two kinds of input: the bytes of a text (词法解析顶层), cut into
 // characters where the runtime's split cuts them, and a list of character texts (词法解析 and
 // the scanners). Either way a step reads one character, one two-character mark or one whole
-// construct, collects a construct's text in a byte buffer and makes it one heap text. Only
-// offsets and slots are held across a request for room: the collector may move the input.
+// construct (with the scanners of 源码扫描, whose sinks here collect its text in a byte buffer)
+// and makes the text one heap text. Only offsets and slots are held across a request for room:
+// the collector may move the input.
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/语言核心/异常.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译数据/源码扫描.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译器核心/编译数据/编译配置/编译期输出.h"
 #include "运行时支持库/原生/代码层.h"
@@ -25,8 +27,7 @@
 
 namespace 编译器核心::编译步骤::语法分析::词法解析 {
 
-棠符值 令符, 令符开始, 令符表示, 解析转义序列, 扫描词法转义序列, 扫描词法字符串, 扫描词法注释, 扫描词法标识符,
-    栈素, 词法栈素表示, 词法解析, 词法解析顶层;
+棠符_定义各定义(编译器核心_编译步骤_语法分析_词法解析_各定义)
 
 namespace {
 
@@ -34,16 +35,14 @@ namespace 异常 = 标准库::语言核心::异常;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 namespace 配置 = 编译数据::编译配置::全局配置;
 namespace 输出 = 编译数据::编译配置::编译期输出;
-
-constexpr 棠符值 阳 = 零描述爻值(true), 阴 = 零描述爻值(false);
-
-constexpr std::string_view 左角 = "「", 右角 = "」", 左书 = "『", 右书 = "』", 冒号 = "：";
+namespace 扫描 = 编译数据::源码扫描;
+using 扫描::扫果;
+using 输出::调试已开;
 
 // ---- Input --------------------------------------------------------------------------------
 //
-// A cursor stands at one character of the input: 完 at the end, 字 its bytes, 是 and 后是 its
-// and the next character's comparison with a mark, 进 one character on. Across a request for
-// room it lives in the frame: 存 puts it into the slots of a run, 取 finds it there again.
+// A cursor of 源码扫描 stands at one character of the input. Across a request for room it lives
+// in the frame: 存 puts it into the slots of a run, 取 finds it there again.
 
 // The frame slots of a lexing run: the input (the text, or the rest of the list), the byte
 // offset (text input only), the line flag, and the elements so far (first and last cell).
@@ -51,33 +50,16 @@ struct 词法槽 {
     棠符值 &输入, &处, &行标, &首, &末;
 };
 
-// A text's bytes: a character is a byte and the continuation bytes (0x80-0xBF) after it.
-class 字节游标 {
+// A text's bytes, from the offset in the slots.
+class 文本游标 : public 扫描::字节游标 {
   public:
-    字节游标(棠符值 文本, uint64_t 起) : p(无符号字节(文本)), n(文本长度(文本)), i(起), 尾(字尾(起)) {}
-    static 字节游标 取(const 词法槽& 槽) { return 字节游标(槽.输入, uint64_t(整数之(槽.处))); }
-    void 存(const 词法槽& 槽) const { 槽.处 = 整数值(int64_t(i)); }
-    bool 完() const { return i >= n; }
-    std::string_view 字() const { return 段(i, 尾); }
-    bool 是(std::string_view 标记) const { return 字() == 标记; }
-    bool 后是(std::string_view 标记) const { return 尾 < n && 段(尾, 字尾(尾)) == 标记; }
-    void 进() {
-        i = 尾;
-        尾 = 字尾(i);
-    }
-
-  private:
-    const unsigned char* p;
-    uint64_t n, i, 尾;
-
-    uint64_t 字尾(uint64_t 起) const { return 起 < n ? 字符结尾(p, n, 起) : n; }
-    std::string_view 段(uint64_t 起, uint64_t 止) const {
-        return {reinterpret_cast<const char*>(p) + 起, 止 - 起};
-    }
+    文本游标(棠符值 文本, uint64_t 起) : 扫描::字节游标(无符号字节(文本), 文本长度(文本), 起) {}
+    static 文本游标 取(const 词法槽& 槽) { return 文本游标(槽.输入, uint64_t(整数之(槽.处))); }
+    void 存(const 词法槽& 槽) const { 槽.处 = 整数值(int64_t(处())); }
 };
 
 // A list of texts, each one character (or whatever text the caller put there); checked
-// beforehand with 是字列.
+// beforehand with 是字列, so its moves never fail.
 class 列游标 {
   public:
     explicit 列游标(棠符值 列) : 余(列) {}
@@ -85,9 +67,18 @@ class 列游标 {
     void 存(const 词法槽& 槽) const { 槽.输入 = 余; }
     bool 完() const { return 是空列(余); }
     std::string_view 字() const { return 视图(列头(余)); }
-    bool 是(std::string_view 标记) const { return 字() == 标记; }
-    bool 后是(std::string_view 标记) const { return !是空列(列尾(余)) && 视图(列头(列尾(余))) == 标记; }
-    void 进() { 余 = 列尾(余); }
+    bool 以(std::string_view 甲) const { return !完() && 字() == 甲; }
+    bool 以(std::string_view 甲, std::string_view 乙) const {
+        return 以(甲) && !是空列(列尾(余)) && 视图(列头(列尾(余))) == 乙;
+    }
+    bool 进() {
+        if (!完()) 余 = 列尾(余);
+        return true;
+    }
+    bool 进(int 个数) {
+        while (个数-- > 0) 进();
+        return true;
+    }
     棠符值 处() const { return 余; }
 
   private:
@@ -103,9 +94,7 @@ bool 是字列(棠符值 列, 棠符值& 坏处) {
     }
 }
 
-// ---- Scanners -------------------------------------------------------------------------------
-
-enum class 词法错 { 无, 未关闭的标识符, 未关闭的字符串, 未关闭的字符串转义序列, 无法识别的转义序列, 未关闭的注释 };
+// ---- Sinks ----------------------------------------------------------------------------------
 
 // The texts escape names stand for; anything else is refused.
 const char* 转义文字(std::string_view 名) {
@@ -116,84 +105,39 @@ const char* 转义文字(std::string_view 名) {
     return nullptr;
 }
 
-// Just after "「": every character up to the first "」" is the name.
-template <class 游标>
-词法错 扫标识符(游标& g, std::string& 出) {
-    for (; !g.完(); g.进()) {
-        if (g.是(右角)) {
-            g.进();
-            return 词法错::无;
-        }
-        出 += g.字();
-    }
-    return 词法错::未关闭的标识符;
-}
+// A construct's text collected into a buffer.
+struct 收文 {
+    std::string& 出;
+    void 字(std::string_view s) { 出 += s; }
+};
 
-// Just after an escape's "「：": the name runs up to the first "：" followed by "」".
-template <class 游标>
-词法错 扫转义名(游标& g, std::string& 名) {
-    for (; !g.完(); g.进()) {
-        if (g.是(冒号) && g.后是(右角)) {
-            g.进();
-            g.进();
-            return 词法错::无;
-        }
-        名 += g.字();
+// A comment's text, and whether it holds a line feed.
+struct 收注释 {
+    std::string& 出;
+    bool 有换行 = false;
+    void 字(std::string_view s) {
+        有换行 |= s == "\n";
+        出 += s;
     }
-    return 词法错::未关闭的字符串转义序列;
-}
+};
 
-// Just after "『": the text with its escapes resolved, up to "』"; an unknown escape's name
-// is left in 名.
-template <class 游标>
-词法错 扫字符串(游标& g, std::string& 出, std::string& 名) {
-    while (!g.完()) {
-        if (g.是(右书)) {
-            g.进();
-            return 词法错::无;
-        }
-        if (g.是(左角) && g.后是(冒号)) {
-            g.进();
-            g.进();
-            名.clear();
-            if (词法错 e = 扫转义名(g, 名); e != 词法错::无) return e;
-            const char* 文字 = 转义文字(名);
-            if (!文字) return 词法错::无法识别的转义序列;
-            出 += 文字;
-            continue;
-        }
-        出 += g.字();
-        g.进();
+// A string's text, each escape's text in its place; the name of the last escape stays in 名
+// (for the message of one that stands for nothing).
+struct 收串 {
+    std::string& 出;
+    std::string& 名;
+    收文 名汇{名};
+    void 字(std::string_view s) { 出 += s; }
+    收文& 转义名() {
+        名.clear();
+        return 名汇;
     }
-    return 词法错::未关闭的字符串;
-}
-
-// Just after a comment's "「：": the text up to the matching "：」", inner marks kept as
-// written. An opening is tested before a closing, so in 「：」 the "：" opens.
-template <class 游标>
-词法错 扫注释(游标& g, std::string& 出, bool& 有换行) {
-    for (uint64_t 深 = 0; !g.完();) {
-        if (g.是(左角) && g.后是(冒号)) {
-            出 += "「：";
-            深++;
-        } else if (g.是(冒号) && g.后是(右角)) {
-            g.进();
-            g.进();
-            if (深 == 0) return 词法错::无;
-            出 += "：」";
-            深--;
-            continue;
-        } else {
-            有换行 |= g.是("\n");
-            出 += g.字();
-            g.进();
-            continue;
-        }
-        g.进();
-        g.进();
+    bool 转义() {
+        const char* 文字 = 转义文字(名);
+        if (文字) 出 += 文字;
+        return 文字 != nullptr;
     }
-    return 词法错::未关闭的注释;
-}
+};
 
 // ---- One step of the main loop --------------------------------------------------------------
 
@@ -201,7 +145,7 @@ enum class 元素类 { 空白, 换行, 标识符, 字符串, 注释, 单字 };
 
 struct 步果 {
     元素类 类;
-    词法错 错 = 词法错::无;
+    扫果 果 = 扫果::成;
     bool 注释有换行 = false;
 };
 
@@ -209,33 +153,35 @@ struct 步果 {
 // newline, tab, space; any other character stands for itself.
 template <class 游标>
 步果 词法一步(游标& g, std::string& 出, std::string& 名) {
-    if (g.是(左角)) {
-        g.进();
-        if (!g.完() && g.是(冒号)) {
-            g.进();
-            步果 r{元素类::注释};
-            r.错 = 扫注释(g, 出, r.注释有换行);
-            return r;
-        }
-        return {元素类::标识符, 扫标识符(g, 出)};
+    if (g.以(扫描::左角, 扫描::冒号)) {
+        g.进(2);
+        收注释 汇{出};
+        扫果 果 = 扫描::扫注释(g, 汇, 1);
+        return {元素类::注释, 果, 汇.有换行};
     }
-    if (g.是(左书)) {
+    if (g.以(扫描::左角)) {
         g.进();
-        return {元素类::字符串, 扫字符串(g, 出, 名)};
+        收文 汇{出};
+        return {元素类::标识符, 扫描::扫标识符(g, 汇)};
     }
-    元素类 类 = g.是("\n") ? 元素类::换行 : g.是("\t") || g.是(" ") ? 元素类::空白 : 元素类::单字;
+    if (g.以(扫描::左书)) {
+        g.进();
+        收串 汇{出, 名};
+        return {元素类::字符串, 扫描::扫字符串(g, 汇)};
+    }
+    元素类 类 = g.以("\n") ? 元素类::换行 : g.以("\t") || g.以(" ") ? 元素类::空白 : 元素类::单字;
     if (类 == 元素类::单字) 出 = g.字();
     g.进();
     return {类};
 }
 
-// What a step raises.
-棠符值 错误消息(棠符值* 帧, uint64_t 存活槽数, 词法错 e, const std::string& 名) {
+// What a scan that fails raises.
+棠符值 错误消息(棠符值* 帧, uint64_t 存活槽数, 扫果 e, const std::string& 名) {
     switch (e) {
-        case 词法错::未关闭的标识符: return 棠符_文本("未关闭的标识符");
-        case 词法错::未关闭的字符串: return 棠符_文本("未关闭的字符串");
-        case 词法错::未关闭的字符串转义序列: return 棠符_文本("未关闭的字符串转义序列");
-        case 词法错::未关闭的注释: return 棠符_文本("未关闭的注释");
+        case 扫果::标识符未闭: return 棠符_文本("未关闭的标识符");
+        case 扫果::字符串未闭: return 棠符_文本("未关闭的字符串");
+        case 扫果::转义未闭: return 棠符_文本("未关闭的字符串转义序列");
+        case 扫果::注释未闭: return 棠符_文本("未关闭的注释");
         default: {
             std::string 消息 = "无法识别的转义序列：（开始）" + 名 + "（结束）";
             return 缓冲成文本(帧, 存活槽数, 消息);
@@ -244,15 +190,21 @@ template <class 游标>
 }
 
 // A character that stands for itself comes again and again in a file: while no collection
-// moves it, one element (an immutable value) serves for all of them. Keyed by the bytes.
+// moves it, one element (an immutable value) serves for all of them. Keyed by the bytes. A
+// restart frees the heap and counts collections from 0 again, so the module's start-up
+// empties the table.
 class 单字元素们 {
   public:
     棠符值* 找(std::string_view 字) {
         if (字.size() > 7) return nullptr;
-        if (回收次 != 垃圾回收次数) 表.clear(), 回收次 = 垃圾回收次数;
+        if (回收次 != 垃圾回收次数) 清空();
         uint64_t 键 = 字.size();
         for (unsigned char c : 字) 键 = 键 << 8 | c;
         return &表[键];
+    }
+    void 清空() {
+        表.clear();
+        回收次 = 垃圾回收次数;
     }
 
   private:
@@ -260,9 +212,10 @@ class 单字元素们 {
     std::unordered_map<uint64_t, 棠符值> 表;
 };
 
+单字元素们 单字们;
+
 // The element of a step, made after room for its text; the rest fits in the room's margin.
 棠符值 新元素(棠符值* 帧, uint64_t 存活槽数, const 步果& r, const std::string& 出, bool 行标) {
-    static 单字元素们 单字们;
     棠符值* 已有 = r.类 == 元素类::单字 ? 单字们.找(出) : nullptr;
     if (已有 && !是(*已有, 种类::空值)) return *已有;
     棠符值 文 = 缓冲成文本(帧, 存活槽数, 出);
@@ -295,13 +248,14 @@ struct 推进果 {
 template <class 游标>
 推进果 推进(棠符值* 帧, uint64_t 存活槽数, const 词法槽& 槽, bool 单步) {
     static std::string 名;
-    std::string& 出 = 文本暂存();
+    文本暂存租约 租;
+    std::string& 出 = 租.出;
     游标 g = 游标::取(槽);
     do {
         if (g.完()) return {推进状态::完};
         出.clear();
         步果 r = 词法一步(g, 出, 名);
-        if (r.错 != 词法错::无) return {推进状态::失败, 错误消息(帧, 存活槽数, r.错, 名)};
+        if (r.果 != 扫果::成) return {推进状态::失败, 错误消息(帧, 存活槽数, r.果, 名)};
         bool 行标 = 爻之(槽.行标);
         if (r.类 == 元素类::换行) 槽.行标 = 阴;
         if (r.类 != 元素类::空白 && r.类 != 元素类::换行) {
@@ -316,12 +270,6 @@ template <class 游标>
     g.存(槽);
     return {推进状态::继续};
 }
-
-bool 每步调试() { return 爻之(棠符_读取引用(配置::打印非常详细调试信息)); }
-
-// The stack as the debug line shows it: the one entry (令符开始, elements so far) on top of
-// the entries below it.
-棠符值 调试栈(棠符值 首, 棠符值 下) { return 列缀(新元组(无字段构造值(uint64_t(令符号::令符开始)), 首), 下); }
 
 // ---- Debug line ---------------------------------------------------------------------------
 
@@ -341,31 +289,23 @@ void 写剩余输入(std::string& 出, 棠符值 输入, 棠符值 处) {
     }
 }
 
-// The message of one step's debug line; captures the input, the byte offset (text input
-// only) and the stack. Locals: the entries still to print, the printed ones (first and last
-// cell), the latest.
-棠符_函数_带捕获(词法调试消息, 1, 4, 3)
-    棠符_局部(0) = 棠符_捕获(2);
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    while (!是空列(棠符_局部(0))) {
-        棠符_调用(棠符_局部(3), 词法栈素表示, 列头(棠符_局部(0)));
-        建列追加(棠符_局部(1), 棠符_局部(2), 棠符_局部(3));
-        棠符_局部(0) = 列尾(棠符_局部(0));
-        棠符_本帧回收检查();
-    }
-    {
-        std::string& 出 = 文本暂存();
-        出 = "词法解析，【输入】：";
-        写剩余输入(出, 棠符_捕获(0), 棠符_捕获(1));
-        出 += "    ||  【栈】：";
-        bool 首 = true;
-        for (棠符值 l = 建列收尾(棠符_局部(1), 棠符_局部(2), 空列); !是空列(l); l = 列尾(l), 首 = false) {
-            if (!首) 出 += "|||||";
-            出 += 视图(列头(l));
-        }
-        棠符_返回(缓冲成文本(帧, 本帧槽数, 出));
-    }
-棠符_结束
+// (input, byte offset): the remaining characters as the debug line shows them.
+棠符_叶(剩余输入, 1) {
+    文本暂存租约 租;
+    写剩余输入(租.出, 元组项(棠符_参数(0), 0), 元组项(棠符_参数(0), 1));
+    棠符_返回(缓冲成文本(帧, 首局部槽, 租.出));
+}
+
+// The stack of a run: the one entry (令符开始, elements so far) on top of the entries below it.
+棠符值 运行栈(棠符值 首, 棠符值 下) { return 列缀(新元组(无字段构造值(uint64_t(令符号::令符开始)), 首), 下); }
+
+// A stack as the debug line shows it, each entry printed by 词法栈素表示.
+棠符值 栈段(棠符值 栈) { return 新元组(逐参应用闭包(), 新元组(印出间合闭包(), 词法栈素表示, 棠符_文本("|||||"), 栈)); }
+
+// The debug line of one step: the input left (the offset null for a list), and the stack.
+#define 词法调试点(输入, 处, 栈段)                                                                   \
+    棠符_调试点(配置::打印非常详细调试信息, 输出::非常详细调试打印行, 棠符_文本("词法解析，【输入】："), \
+                新元组(新闭包(剩余输入_首段), 新元组((输入), (处))), 棠符_文本("    ||  【栈】："), (栈段))
 
 // ---- The definitions ------------------------------------------------------------------------
 
@@ -380,7 +320,7 @@ bool 是令符开始(棠符值 v) { return 无字段构造号之(v, 1) == uint64
     if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "转义序列");
     std::string 名(视图(棠符_参数(0)));
     if (const char* 文字 = 转义文字(名)) 棠符_返回(静态文本值(文字, std::char_traits<char>::length(文字)));
-    棠符_尾调用(异常::发生事故, 错误消息(帧, 首局部槽, 词法错::无法识别的转义序列, 名));
+    棠符_尾调用(异常::发生事故, 错误消息(帧, 首局部槽, 扫果::转义不识, 名));
 }
 
 // A scanner over a list of characters: the scan, then the result made from the collected
@@ -392,13 +332,13 @@ template <class 扫, class 结果>
     static std::string 名;
     棠符值 坏处;
     if (!是字列(帧[参数槽], 坏处)) return 棠符_模式匹配失败(帧, 坏处, "字符列");
-    std::string& 出 = 文本暂存();
+    文本暂存租约 租;
     列游标 g(帧[参数槽]);
     bool 有换行 = false;
-    词法错 e = 扫描(g, 出, 名, 有换行);
-    if (e != 词法错::无) 棠符_尾调用(异常::发生事故, 错误消息(帧, 本帧槽数, e, 名));
+    扫果 e = 扫描(g, 租.出, 名, 有换行);
+    if (e != 扫果::成) 棠符_尾调用(异常::发生事故, 错误消息(帧, 本帧槽数, e, 名));
     棠符_局部(0) = g.处();
-    棠符值 文 = 缓冲成文本(帧, 本帧槽数, 出);
+    棠符值 文 = 缓冲成文本(帧, 本帧槽数, 租.出);
     棠符_返回(做结果(文, 棠符_局部(0), 有换行));
 }
 
@@ -406,10 +346,12 @@ template <class 扫, class 结果>
     return 列扫描(
         帧,
         [](列游标& g, std::string& 出, std::string& 名, bool&) {
-            名.clear();
-            词法错 e = 扫转义名(g, 名);
-            if (e == 词法错::无 && !转义文字(名)) return 词法错::无法识别的转义序列;
-            出 = 名;
+            收文 汇{出};
+            扫果 e = 扫描::扫转义名(g, 汇);
+            if (e == 扫果::成 && !转义文字(出)) {
+                名 = 出;
+                return 扫果::转义不识;
+            }
             return e;
         },
         [](棠符值 名, 棠符值 余, bool) {
@@ -420,19 +362,33 @@ template <class 扫, class 结果>
 
 棠符_叶(扫描词法字符串, 1) {
     return 列扫描(
-        帧, [](列游标& g, std::string& 出, std::string& 名, bool&) { return 扫字符串(g, 出, 名); },
+        帧,
+        [](列游标& g, std::string& 出, std::string& 名, bool&) {
+            收串 汇{出, 名};
+            return 扫描::扫字符串(g, 汇);
+        },
         [](棠符值 文, 棠符值 余, bool) { return 新元组(式节点值(节点名称值(节点名称号::字符串节点, 文), 空列), 余); });
 }
 
 棠符_叶(扫描词法注释, 1) {
     return 列扫描(
-        帧, [](列游标& g, std::string& 出, std::string&, bool& 有换行) { return 扫注释(g, 出, 有换行); },
+        帧,
+        [](列游标& g, std::string& 出, std::string&, bool& 有换行) {
+            收注释 汇{出};
+            扫果 e = 扫描::扫注释(g, 汇, 1);
+            有换行 = 汇.有换行;
+            return e;
+        },
         [](棠符值 文, 棠符值 余, bool 有换行) { return 新元组(文, 余, 有换行 ? 阳 : 阴); });
 }
 
 棠符_叶(扫描词法标识符, 1) {
     return 列扫描(
-        帧, [](列游标& g, std::string& 出, std::string&, bool&) { return 扫标识符(g, 出); },
+        帧,
+        [](列游标& g, std::string& 出, std::string&, bool&) {
+            收文 汇{出};
+            return 扫描::扫标识符(g, 汇);
+        },
         [](棠符值 名, 棠符值 余, bool) { return 新元组(自由变量值(名), 余); });
 }
 
@@ -445,30 +401,25 @@ template <class 扫, class 结果>
     棠符_返回(合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({"（开始符）", "++", 视图(棠符_局部(0))}); }));
 棠符_结束
 
-// The debug line of the step that finds the stack empty, then the steps until the input ends.
-// Both main loops keep the slots of 词法槽 in locals 0 to 4 and the entries below the top in
-// local 5 (always empty for a text).
-#define 词法槽于本帧 (词法槽{棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 棠符_局部(3), 棠符_局部(4)})
+// The slots of a run: 词法槽's five, the entries below the top (always empty for a text), and
+// the top entry's elements while they are copied in (list input only).
+enum 词法运行槽 : uint64_t { 输入位, 字节位, 行标位, 首格, 末格, 下层, 顶元素, 词法运行槽数 };
+#define 词法槽于本帧 (词法槽{棠符_局部(输入位), 棠符_局部(字节位), 棠符_局部(行标位), 棠符_局部(首格), 棠符_局部(末格)})
 
-棠符_函数(词法解析顶层, 1, 6)
+// The debug line of the step that finds the stack empty, then the steps until the input ends.
+棠符_函数(词法解析顶层, 1, 词法运行槽数)
     if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
-    棠符_局部(0) = 棠符_参数(0);
-    棠符_局部(1) = 整数值(0);
-    棠符_局部(2) = 阴;
-    建列开始(棠符_局部(3), 棠符_局部(4));
-    棠符_局部(5) = 空列;
-    if (每步调试()) {
-        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 棠符_局部(1), 空列));
-    }
+    棠符_局部(输入位) = 棠符_参数(0);
+    棠符_局部(字节位) = 整数值(0);
+    棠符_局部(行标位) = 阴;
+    建列开始(棠符_局部(首格), 棠符_局部(末格));
+    棠符_局部(下层) = 空列;
+    词法调试点(棠符_局部(输入位), 棠符_局部(字节位), 栈段(空列));
     while (true) {
-        if (每步调试()) {
-            棠符_局部(5) = 调试栈(棠符_局部(3), 空列);
-            棠符_调用(帧[结果槽], 输出::非常详细调试打印行,
-                      新闭包(词法调试消息_首段, 棠符_局部(0), 棠符_局部(1), 棠符_局部(5)));
-        }
+        词法调试点(棠符_局部(输入位), 棠符_局部(字节位), 栈段(运行栈(棠符_局部(首格), 棠符_局部(下层))));
         {
-            推进果 r = 推进<字节游标>(帧, 本帧槽数, 词法槽于本帧, 每步调试());
-            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(3), 棠符_局部(4), 空列));
+            推进果 r = 推进<文本游标>(帧, 本帧槽数, 词法槽于本帧, 调试已开(配置::打印非常详细调试信息));
+            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(首格), 棠符_局部(末格), 空列));
             if (r.状态 == 推进状态::失败) 棠符_尾调用(异常::发生事故, r.消息);
         }
     }
@@ -476,7 +427,7 @@ template <class 扫, class 结果>
 
 // (stack)(characters)(flag). The top entry's elements are copied once into the builder, and
 // the input ends with the result only when the stack holds that one entry.
-棠符_函数(词法解析, 3, 6)
+棠符_函数(词法解析, 3, 词法运行槽数)
     {
         棠符值 坏处;
         if (!是字列(棠符_参数(1), 坏处)) return 棠符_模式匹配失败(帧, 坏处, "字符列");
@@ -488,53 +439,39 @@ template <class 扫, class 结果>
             }
         }
     }
-    棠符_局部(0) = 棠符_参数(1);
-    棠符_局部(2) = 爻之(棠符_参数(2)) ? 阳 : 阴;
-    建列开始(棠符_局部(3), 棠符_局部(4));
+    棠符_局部(输入位) = 棠符_参数(1);
+    棠符_局部(行标位) = 爻之(棠符_参数(2)) ? 阳 : 阴;
+    建列开始(棠符_局部(首格), 棠符_局部(末格));
     if (是空列(棠符_参数(0))) {
-        if (每步调试()) {
-            棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 空值, 空列));
-        }
-        棠符_局部(2) = 阴;
-        棠符_局部(5) = 空列;
+        词法调试点(棠符_局部(输入位), 空值, 栈段(空列));
+        棠符_局部(行标位) = 阴;
+        棠符_局部(下层) = 空列;
     } else {
-        棠符_局部(5) = 元组项(列头(棠符_参数(0)), 1);
-        建列复制(帧, 本帧槽数, 棠符_局部(5), 棠符_局部(3), 棠符_局部(4));
-        棠符_局部(5) = 列尾(棠符_参数(0));
+        棠符_局部(顶元素) = 元组项(列头(棠符_参数(0)), 1);
+        建列复制(帧, 本帧槽数, 棠符_局部(顶元素), 棠符_局部(首格), 棠符_局部(末格));
+        棠符_局部(下层) = 列尾(棠符_参数(0));
     }
     while (true) {
-        if (每步调试()) {
-            棠符_局部(1) = 调试栈(棠符_局部(3), 棠符_局部(5));
-            棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 新闭包(词法调试消息_首段, 棠符_局部(0), 空值, 棠符_局部(1)));
-        }
+        词法调试点(棠符_局部(输入位), 空值, 栈段(运行栈(棠符_局部(首格), 棠符_局部(下层))));
         {
-            推进果 r = 推进<列游标>(帧, 本帧槽数, 词法槽于本帧, 每步调试());
+            推进果 r = 推进<列游标>(帧, 本帧槽数, 词法槽于本帧, 调试已开(配置::打印非常详细调试信息));
             if (r.状态 == 推进状态::失败) 棠符_尾调用(异常::发生事故, r.消息);
-            if (r.状态 == 推进状态::完 && !是空列(棠符_局部(5))) {
-                return 棠符_模式匹配失败(帧, 调试栈(棠符_局部(3), 棠符_局部(5)), "栈");
+            if (r.状态 == 推进状态::完 && !是空列(棠符_局部(下层))) {
+                return 棠符_模式匹配失败(帧, 运行栈(棠符_局部(首格), 棠符_局部(下层)), "栈");
             }
-            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(3), 棠符_局部(4), 空列));
+            if (r.状态 == 推进状态::完) 棠符_返回(建列收尾(棠符_局部(首格), 棠符_局部(末格), 空列));
         }
     }
 棠符_结束
 
 #undef 词法槽于本帧
+#undef 词法调试点
 
 }  // namespace
 
 跳转 计算函数(棠符值* 帧) {
-    登记定义(令符, 空值);
-    登记定义(令符开始, 无字段构造值(uint64_t(令符号::令符开始)));
-    棠符_登记函数(令符表示);
-    棠符_登记函数(解析转义序列);
-    棠符_登记函数(扫描词法转义序列);
-    棠符_登记函数(扫描词法字符串);
-    棠符_登记函数(扫描词法注释);
-    棠符_登记函数(扫描词法标识符);
-    登记定义(栈素, 空值);
-    棠符_登记函数(词法栈素表示);
-    棠符_登记函数(词法解析);
-    棠符_登记函数(词法解析顶层);
+    棠符_登记各定义(编译器核心_编译步骤_语法分析_词法解析_各定义)
+    单字们.清空();
     return 返回(帧, 空值);
 }
 

@@ -8,6 +8,7 @@
 #include "拓展库/顺序标识符/顺序标识符.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
+#include "列测试支持.h"
 #include "测试支持.h"
 
 namespace 数据 = 编译器核心::编译数据::操作符::操作符数据结构;
@@ -40,13 +41,14 @@ TEST(操作符数据结构, 定义的次序与槽值) {
         else if (d.字段数 == 0) EXPECT_TRUE(v.载荷 == 0 && v.描述 == (d.构造号 << 16 | 0xD)) << d.名;
         else EXPECT_EQ(v.描述, 0x10001u) << d.名;
     }
-    // Registered in that order, the two labels right after the last constant.
-    uint64_t 首 = 0;
-    while (首 < 垃圾回收根数量 && 垃圾回收根[首] != &数据::操作符) 首++;
-    ASSERT_LE(首 + 33, 垃圾回收根数量);
-    EXPECT_EQ(垃圾回收根[首 + 30], &数据::栈文件结尾);
-    EXPECT_EQ(垃圾回收根[首 + 31], &数据::结构投影符标号);
-    EXPECT_EQ(垃圾回收根[首 + 32], &数据::函数调用操作符标号);
+}
+
+// Registered in that order, the two labels right after the last constant.
+TEST(操作符数据结构, 启动时按声明顺序登记) {
+    using namespace 数据;
+    std::vector<棠符值*> 槽们(std::begin(各槽), std::end(各槽));
+    for (棠符值* 槽 : {棠符_各定义槽(编译器核心_编译数据_操作符_操作符数据结构_各定义)}) 槽们.push_back(槽);
+    EXPECT_EQ(列测试::模块登记的根("编译器核心/编译数据/操作符/操作符数据结构"), 槽们);
 }
 
 // Each constructor function, applied to all fields but the last and kept across other calls,

@@ -3,6 +3,7 @@
 // against a transcription of the search), and the bound names.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <random>
@@ -186,6 +187,29 @@ TEST(表达式解析输入分析, 续接搜索的调试行) {
         求值(分析::分析输入, {栈, 输入, 空值});
     });
     EXPECT_EQ(关.标准错误, "");
+}
+
+// The memo's rule, checked in assert builds: a stack cell it keeps an answer for is never
+// written. Writing one stops the next search that meets it. Under forced collection the memo
+// forgets everything between the two searches.
+TEST(表达式解析输入分析, 续接记忆所记的栈格不得再写) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in assert builds only";
+#else
+    if (压力测试中()) GTEST_SKIP() << "the memo is emptied by the collection between";
+    子进程结果 r = 在子进程中运行([] {
+        棠符值& 输入 = 根(词("否则「丁」"));
+        棠符值& 栈 = 根(列({名式("b"), 操({对("〇于〇", 1)}, "于"), 名式("a"), 操({对(若, 2)}, "则"), 名式("c"),
+                           操({对(若, 0)}, "若")}));
+        求值(分析::分析输入, {栈, 输入, 空值});
+        构造字段(列尾(栈))[0] = 操({对("〇于〇", 1)}, "于");
+        求值(分析::分析输入, {栈, 输入, 空值});
+    });
+    EXPECT_EQ(r.信号, SIGABRT);
+    EXPECT_NE(r.标准错误.find("a stack cell that the continuation memo keeps an answer for was written after it was made"),
+              std::string::npos)
+        << r.标准错误;
+#endif
 }
 
 // ---- The kept answers against the search transcribed -----------------------------------------

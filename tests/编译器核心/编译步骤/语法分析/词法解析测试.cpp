@@ -12,6 +12,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
+#include "列测试支持.h"
 #include "测试支持.h"
 
 namespace 词法 = 编译器核心::编译步骤::语法分析::词法解析;
@@ -310,6 +311,16 @@ TEST(词法解析, 每步的调试行) {
                                      }));
 }
 
+// A restart frees the heap and counts collections from 0 again: the elements shared by single
+// characters are made anew, not taken from the heap before.
+TEST(词法解析, 重启后单字元素重新造) {
+    for (int 次 = 0; 次 < 2; 次++) {
+        重启运行时();
+        EXPECT_TRUE(结果为(词法::词法解析顶层, {新文本("甲；甲")}, [] { return 列({单("甲"), 单("；"), 单("甲")}); }))
+            << 次;
+    }
+}
+
 namespace {
 
 // The sizes of the big inputs: as asked with the defaults, smaller where every step is slow.
@@ -355,4 +366,9 @@ TEST(词法解析, 大输入) {
         棠符值 c = 字段(节点种类(列头(l)), 0);
         ASSERT_TRUE(文本长度(c) == 1 && 文本字节(c)[0] == char('a' + i % 26)) << i;
     }
+}
+
+TEST(词法解析, 启动时按声明顺序登记) {
+    using namespace 编译器核心::编译步骤::语法分析::词法解析;
+    棠符_检查登记顺序("编译器核心/编译步骤/语法分析/词法解析", 编译器核心_编译步骤_语法分析_词法解析_各定义);
 }

@@ -5,8 +5,13 @@
 
 #include "运行时支持库/原生/调用协议.h"
 
+// The set, joined at start-up, and the relation.
+#define 编译器核心_编译数据_操作符_内建操作符_文言符集_各定义(函数, 值, 后算) \
+    后算(文言符集)                                                         \
+    函数(文言优先级关系)
+
 namespace 编译器核心::编译数据::操作符::内建操作符::文言符集 {
-extern 棠符值 文言符集, 文言优先级关系;
+棠符_声明各定义(编译器核心_编译数据_操作符_内建操作符_文言符集_各定义)
 跳转 计算函数(棠符值* 帧);
 
 // The answer of the relation: none, reduce the stack top first (左规约), or shift (右规约);

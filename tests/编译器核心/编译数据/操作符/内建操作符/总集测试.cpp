@@ -16,6 +16,7 @@
 #include "编译器核心/编译数据/操作符/内建操作符/文言符集.h"
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
+#include "列测试支持.h"
 #include "测试支持.h"
 #include "阐述测试工具.h"
 
@@ -138,4 +139,13 @@ TEST(默认操作符, 关键词表只算一次) {
         EXPECT_TRUE(结构相等(走出, 继续)) << 跳过数;
     }
     EXPECT_TRUE(结构相等(求值(操作::获取所有继续关键词, {整数值(2), 总::默认操作符}), 空列));
+}
+
+// The definitions in list order, then the four roots of the default set's table.
+TEST(默认操作符, 启动时按声明顺序登记) {
+    using namespace 编译器核心::编译数据::操作符::内建操作符::总集;
+    std::vector<棠符值*> 根 = 列测试::模块登记的根("编译器核心/编译数据/操作符/内建操作符/总集");
+    std::vector<棠符值*> 定义槽 = {棠符_各定义槽(编译器核心_编译数据_操作符_内建操作符_总集_各定义)};
+    ASSERT_EQ(根.size(), 定义槽.size() + 4);
+    EXPECT_EQ(std::vector<棠符值*>(根.begin(), 根.begin() + 定义槽.size()), 定义槽);
 }

@@ -13,6 +13,7 @@
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/操作符/内建操作符/文言符集.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
+#include "列测试支持.h"
 #include "测试支持.h"
 
 namespace 符集 = 编译器核心::编译数据::操作符::内建操作符::文言符集;
@@ -172,4 +173,13 @@ TEST(文言优先级关系, 共用答案) {
         EXPECT_EQ(甲.载荷, 乙.载荷) << 顶 << " / " << 入;
         EXPECT_EQ(甲.描述, 乙.描述) << 顶 << " / " << 入;
     }
+}
+
+// The definitions in list order, then the relation's two answers.
+TEST(文言符集, 启动时按声明顺序登记) {
+    using namespace 编译器核心::编译数据::操作符::内建操作符::文言符集;
+    std::vector<棠符值*> 根 = 列测试::模块登记的根("编译器核心/编译数据/操作符/内建操作符/文言符集");
+    std::vector<棠符值*> 定义槽 = {棠符_各定义槽(编译器核心_编译数据_操作符_内建操作符_文言符集_各定义)};
+    ASSERT_EQ(根.size(), 定义槽.size() + 2);
+    EXPECT_EQ(std::vector<棠符值*>(根.begin(), 根.begin() + 定义槽.size()), 定义槽);
 }
