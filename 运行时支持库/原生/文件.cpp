@@ -219,15 +219,20 @@ bool 可用无名文件() {
     return 可用;
 }
 
+// The n-th name a temporary file of this process may take beside 名.
+std::string 临时文件名(const std::string& 名, unsigned n) {
+    return "." + 名 + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".临时";
+}
+
 // A temporary file in the folder: unnamed where that works, else under a name of its own
-// made exclusively ("." + name + "." + process + "-" + n + ".临时").
+// made exclusively.
 int 创建临时文件(int 夹, const std::string& 名, std::string& 临时名, int 读写 = O_WRONLY) {
     if (可用无名文件()) {
         int 描述符 = openat(夹, ".", O_TMPFILE | 读写 | O_CLOEXEC, 0666);
         if (描述符 >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return 描述符;
     }
     for (unsigned n = 0;; n++) {
-        临时名 = "." + 名 + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".临时";
+        临时名 = 临时文件名(名, n);
         int 描述符 = openat(夹, 临时名.c_str(), 读写 | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (描述符 >= 0 || errno != EEXIST) return 描述符;
     }
@@ -251,7 +256,7 @@ bool 命名临时文件(输出文件& 文件) {
     if (!文件.临时名.empty()) return true;
     const std::string 来源 = "/proc/self/fd/" + std::to_string(文件.描述符);
     for (unsigned n = 0;; n++) {
-        std::string 名 = "." + 文件.名 + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".临时";
+        std::string 名 = 临时文件名(文件.名, n);
         if (linkat(AT_FDCWD, 来源.c_str(), 文件.夹, 名.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             文件.临时名 = 名;
             return true;
