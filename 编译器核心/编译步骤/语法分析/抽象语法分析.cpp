@@ -7,7 +7,6 @@
 // tags retagged. Every walk over statements, entries or trees is a loop over slots.
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,6 @@
 #include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
-#include "标准库/语言核心/异常.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
@@ -38,7 +36,6 @@ namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
 
 namespace {
 
-namespace 异常 = 标准库::语言核心::异常;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 namespace 基础 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作;
 namespace 工具 = 语法分析::抽象语法分析工具;
@@ -47,12 +44,8 @@ namespace 解析 = 语法分析::表达式解析;
 namespace 数字 = 语法分析::整数小数解析;
 namespace 顺序 = 拓展库::顺序标识符::顺序标识符;
 
-跳转 事故(棠符值* 帧, 棠符值 消息) { return 尾调用闭包(帧, 异常::发生事故, 消息); }
-
-// Raises the head followed by the printed text in the slot 印.
-跳转 抛出印出(棠符值* 帧, uint64_t 存活槽数, std::string_view 头, 棠符值& 印) {
-    return 事故(帧, 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({头, 视图(印)}); }));
-}
+using 工具::事故;
+using 工具::抛出印出;
 
 // ---- Shapes -------------------------------------------------------------------------------
 
@@ -93,83 +86,80 @@ constexpr std::string_view 匿名名头 = "《《内部匿名顶层表达式_", 
 
 bool 是函数类型(棠符值 型) { return 是节点(型, 节点名称号::箭头类型节点) || 是节点(型, 节点名称号::隐式派类型节点); }
 
-enum class 判 { 阴, 阳, 坏 };
-
-// Whether the definition is a lambda under any number of binders; 坏, with the value in 坏处,
-// for a value that is no expression.
-判 是函数定义(棠符值 式, 棠符值& 坏处) {
+// Whether the definition is a lambda under any number of binders, into 是; a value that is no
+// expression is refused.
+形状不对 是函数定义(棠符值 式, bool& 是) {
     while (是表达式(式, 表达式号::绑定)) 式 = 绑定体(式);
+    是 = false;
     if (是表达式(式, 表达式号::式节点)) {
         uint64_t k = 节点名称号之(节点种类(式));
-        return k == uint64_t(节点名称号::拉姆达抽象) || k == uint64_t(节点名称号::拉姆达抽象带类型) ? 判::阳 : 判::阴;
+        是 = k == uint64_t(节点名称号::拉姆达抽象) || k == uint64_t(节点名称号::拉姆达抽象带类型);
+        return {};
     }
-    if (是表达式(式, 表达式号::绑定变量) || 是表达式(式, 表达式号::自由变量)) return 判::阴;
-    坏处 = 式;
-    return 判::坏;
+    return 须是(是表达式(式, 表达式号::绑定变量) || 是表达式(式, 表达式号::自由变量), 式, "表达式");
 }
 
 棠符值 去绑定(棠符值 式) { return 是表达式(式, 表达式号::绑定) ? 绑定体(式) : 式; }
 
 // The defining term of a declared type and a definition: the definition itself when it is
 // already recursive, a recursion node when the type or the definition is a function, else the
-// definition without its top binder. Six slots at most, inside the headroom of a call.
-std::optional<棠符值> 自动递归式(棠符值 型, 棠符值 定义, 棠符值& 坏处) {
-    if (是节点(定义, 节点名称号::递归节点)) return 定义;
-    判 函 = 是函数定义(定义, 坏处);
-    if (函 == 判::坏) return std::nullopt;
-    if (是函数类型(型) || 函 == 判::阳) return 式节点值(节点名称值(节点名称号::递归节点), 列缀(型, 列缀(定义, 空列)));
-    return 去绑定(定义);
+// definition without its top binder, into 出. Six slots at most, inside the headroom of a call.
+形状不对 自动递归式(棠符值 型, 棠符值 定义, 棠符值& 出) {
+    bool 函 = false;
+    if (是节点(定义, 节点名称号::递归节点)) {
+        出 = 定义;
+    } else if (形状不对 不对 = 是函数定义(定义, 函)) {
+        return 不对;
+    } else {
+        出 = 是函数类型(型) || 函 ? 式节点值(节点名称值(节点名称号::递归节点), 列缀(型, 列缀(定义, 空列))) : 去绑定(定义);
+    }
+    return {};
 }
 
 棠符_叶(需要自动递归的类型, 1) { 棠符_返回(是函数类型(棠符_参数(0)) ? 阳 : 阴); }
 
 棠符_叶(需要自动递归的定义, 1) {
-    棠符值 坏处;
-    判 函 = 是函数定义(棠符_参数(0), 坏处);
-    if (函 == 判::坏) return 棠符_模式匹配失败(帧, 坏处, "表达式");
-    棠符_返回(函 == 判::阳 ? 阳 : 阴);
+    bool 函;
+    if (形状不对 不对 = 是函数定义(棠符_参数(0), 函)) return 形状失败(帧, 不对);
+    棠符_返回(函 ? 阳 : 阴);
 }
 
 棠符_叶(去除顶层绑定, 1) { 棠符_返回(去绑定(棠符_参数(0))); }
 
 // Both tests are made: the definition's may fail even when the type already decides.
 棠符_叶(需要自动递归, 2) {
-    棠符值 坏处;
-    判 函 = 是函数定义(棠符_参数(1), 坏处);
-    if (函 == 判::坏) return 棠符_模式匹配失败(帧, 坏处, "表达式");
-    棠符_返回(是函数类型(棠符_参数(0)) || 函 == 判::阳 ? 阳 : 阴);
+    bool 函;
+    if (形状不对 不对 = 是函数定义(棠符_参数(1), 函)) return 形状失败(帧, 不对);
+    棠符_返回(是函数类型(棠符_参数(0)) || 函 ? 阳 : 阴);
 }
 
 棠符_叶(按需自动递归定义, 2) {
-    棠符值 坏处;
-    std::optional<棠符值> 项 = 自动递归式(棠符_参数(0), 棠符_参数(1), 坏处);
-    if (!项) return 棠符_模式匹配失败(帧, 坏处, "表达式");
-    棠符_返回(*项);
+    棠符值 项;
+    if (形状不对 不对 = 自动递归式(棠符_参数(0), 棠符_参数(1), 项)) return 形状失败(帧, 不对);
+    棠符_返回(项);
 }
 
 // ---- File operations ----------------------------------------------------------------------
 
-// The last name of a structure path; false at a cell of a wrong shape (left in 坏处) or for
-// the empty path (坏处 null).
-bool 末名(棠符值 路径, 棠符值& 名, 棠符值& 坏处) {
-    坏处 = 空值;
-    bool 有 = false;
+// The last name of a structure path into 名, 有 false for the empty path; a cell of a wrong
+// shape is refused.
+形状不对 末名(棠符值 路径, 棠符值& 名, bool& 有) {
+    有 = false;
     for (;; 路径 = 列尾(路径)) {
-        if (!是列单元(路径)) return 坏处 = 路径, false;
-        if (是空列(路径)) return 有;
+        if (!是列单元(路径)) return {路径, "列"};
+        if (是空列(路径)) return {};
         名 = 列头(路径);
         有 = true;
     }
 }
 
-跳转 末名失败(棠符值* 帧, 棠符值 坏处) {
-    if (是(坏处, 种类::空值)) return 抛出索引异常(帧);
-    return 棠符_模式匹配失败(帧, 坏处, "列");
-}
+// What leaves when 末名 found no name: the refusal, or the index failure of the empty path.
+跳转 末名失败(棠符值* 帧, const 形状不对& 不对) { return 不对 ? 形状失败(帧, 不对) : 抛出索引异常(帧); }
 
 棠符_叶(结构名末位, 1) {
-    棠符值 名, 坏处;
-    if (!末名(棠符_参数(0), 名, 坏处)) return 末名失败(帧, 坏处);
+    棠符值 名;
+    bool 有;
+    if (形状不对 不对 = 末名(棠符_参数(0), 名, 有); 不对 || !有) return 末名失败(帧, 不对);
     棠符_返回(名);
 }
 
@@ -190,8 +180,9 @@ bool 末名(棠符值 路径, 棠符值& 名, 棠符值& 坏处) {
     }
     if (爻之(棠符_参数(0))) {
         棠符_局部(1) = 匿名名(帧, 本帧槽数);
-        棠符值 别名, 坏处;
-        if (!末名(棠符_参数(3), 别名, 坏处)) return 末名失败(帧, 坏处);
+        棠符值 别名;
+        bool 有;
+        if (形状不对 不对 = 末名(棠符_参数(3), 别名, 有); 不对 || !有) return 末名失败(帧, 不对);
         棠符值 式 = 式节点值(节点名称值(节点名称号::文件命名近似类型节点, 别名, 棠符_参数(4)), 空列);
         棠符_局部(0) = 列缀(文件定义项(棠符_局部(1), 式), 棠符_局部(0));
     }
@@ -312,10 +303,9 @@ enum 归并槽 : uint64_t { 余条目, 归并首, 归并末, 声明名, 所声�
             return *失败;
         }
         {
-            棠符值 坏处;
-            std::optional<棠符值> 项 = 自动递归式(棠符_局部(所声明型), 棠符_局部(定义绑定), 坏处);
-            if (!项) return 棠符_模式匹配失败(帧, 坏处, "表达式");
-            棠符值 式 = 式节点值(棠符_局部(定义种类), 列缀(棠符_局部(所声明型), 列缀(*项, 空列)));
+            棠符值 项;
+            if (形状不对 不对 = 自动递归式(棠符_局部(所声明型), 棠符_局部(定义绑定), 项)) return 形状失败(帧, 不对);
+            棠符值 式 = 式节点值(棠符_局部(定义种类), 列缀(棠符_局部(所声明型), 列缀(项, 空列)));
             建列追加(棠符_局部(归并首), 棠符_局部(归并末), 文件定义项(棠符_局部(声明名), 式));
         }
     }

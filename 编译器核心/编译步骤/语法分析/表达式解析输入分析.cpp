@@ -365,16 +365,16 @@ struct 符序所需 {
 
 // ---- Input analysis --------------------------------------------------------------------------
 
-// Where the first 栈操作符 lies, counted from the top; -1 when the stack has none, -2 for a cell
-// that is no list (left in 坏处).
-int64_t 首个栈操作符序(棠符值 栈, 棠符值& 坏处) {
-    for (int64_t i = 0;; i++, 栈 = 列尾(栈)) {
-        if (!是列单元(栈)) {
-            坏处 = 栈;
-            return -2;
+// Where the first 栈操作符 lies, counted from the top, into 序; -1 when the stack has none. A
+// cell that is no list is refused.
+形状不对 首个栈操作符序(棠符值 栈, int64_t& 序) {
+    for (序 = 0;; 序++, 栈 = 列尾(栈)) {
+        if (!是列单元(栈)) return {栈, "栈"};
+        if (是空列(栈)) {
+            序 = -1;
+            return {};
         }
-        if (是空列(栈)) return -1;
-        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return i;
+        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return {};
     }
 }
 
@@ -426,9 +426,8 @@ struct 分析 {
 };
 
 bool 分析::整体(bool 记轨迹) {
-    棠符值 坏处;
-    int64_t 序 = 首个栈操作符序(栈, 坏处);
-    if (序 == -2) return 形坏({坏处, "栈"});
+    int64_t 序;
+    if (形状不对 f = 首个栈操作符序(栈, 序)) return 形坏(f);
     if (序 >= 2) return 出错(分析结局::抛文, "栈上不应当存在连续表达式！");
     if (序 == 1) return 续接读法(记轨迹);
     if (序 == 0) return 顶操作符读法();
