@@ -425,8 +425,9 @@ enum 字面量列槽 : uint64_t { 余定义, 字面量首, 字面量末, 定义�
 // A compilation unit: the declarations, the end-of-file comment texts.
 棠符值 编译单元值(棠符值 声明们, 棠符值 尾注释) { return 构造值(1, 声明们, 尾注释); }
 
-// The unit with the waiting text groups (newest first) added one after another, each before
-// the first declaration. Locals: the unit so far, the groups left.
+// The unit with each waiting text group (newest first) added in turn: each leads the first
+// declaration, or the end-of-file comments when there is none. Locals: the unit so far, the
+// groups left.
 棠符_函数(添加待定注释组, 2, 2)
     棠符_局部(0) = 棠符_参数(0);
     for (棠符_局部(1) = 棠符_参数(1); !是空列(棠符_局部(1)); 棠符_局部(1) = 列尾(棠符_局部(1))) {
