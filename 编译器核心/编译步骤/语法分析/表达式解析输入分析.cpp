@@ -37,8 +37,7 @@
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
 
-棠符值 合并操作符栈素, 匹配操作符字符, 匹配操作符字符随后合并栈素, 分析输入, 处理下个字符开始, 处理下个字符后续,
-    扫描绑定;
+棠符_定义各定义(编译器核心_编译步骤_语法分析_表达式解析输入分析_各定义)
 
 namespace {
 
@@ -366,16 +365,16 @@ struct 符序所需 {
 
 // ---- Input analysis --------------------------------------------------------------------------
 
-// Where the first 栈操作符 lies, counted from the top; -1 when the stack has none, -2 for a cell
-// that is no list (left in 坏处).
-int64_t 首个栈操作符序(棠符值 栈, 棠符值& 坏处) {
-    for (int64_t i = 0;; i++, 栈 = 列尾(栈)) {
-        if (!是列单元(栈)) {
-            坏处 = 栈;
-            return -2;
+// Where the first 栈操作符 lies, counted from the top, into 序; -1 when the stack has none. A
+// cell that is no list is refused.
+形状不对 首个栈操作符序(棠符值 栈, int64_t& 序) {
+    for (序 = 0;; 序++, 栈 = 列尾(栈)) {
+        if (!是列单元(栈)) return {栈, "栈"};
+        if (是空列(栈)) {
+            序 = -1;
+            return {};
         }
-        if (是空列(栈)) return -1;
-        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return i;
+        if (栈素号之(列头(栈)) == uint64_t(栈素号::栈操作符)) return {};
     }
 }
 
@@ -427,9 +426,8 @@ struct 分析 {
 };
 
 bool 分析::整体(bool 记轨迹) {
-    棠符值 坏处;
-    int64_t 序 = 首个栈操作符序(栈, 坏处);
-    if (序 == -2) return 形坏({坏处, "栈"});
+    int64_t 序;
+    if (形状不对 f = 首个栈操作符序(栈, 序)) return 形坏(f);
     if (序 >= 2) return 出错(分析结局::抛文, "栈上不应当存在连续表达式！");
     if (序 == 1) return 续接读法(记轨迹);
     if (序 == 0) return 顶操作符读法();
@@ -623,32 +621,33 @@ namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象�
 // ---- The definitions ---------------------------------------------------------------------------
 
 // input, candidates: (keyword, candidate, rest) for every candidate whose keyword begins the
-// input, in candidate order. Locals: the candidates left; the matches (first and last cell);
-// the keyword.
-棠符_函数(匹配操作符字符体, 2, 4)
-    建列开始(棠符_局部(1), 棠符_局部(2));
-    for (棠符_局部(0) = 棠符_参数(1);; 棠符_局部(0) = 列尾(棠符_局部(0))) {
-        if (!是列单元(棠符_局部(0))) return 棠符_模式匹配失败(帧, 棠符_局部(0), "列");
-        if (是空列(棠符_局部(0))) break;
-        if (!操作::是符序(列头(棠符_局部(0)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(0)), "符序");
-        棠符_调用(棠符_局部(3), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(0)), 0));
-        棠符_调用(棠符_局部(3), 棠符_局部(3), 元组项(列头(棠符_局部(0)), 1));
+// input, in candidate order. The operator's component reader is applied to the index.
+enum 匹配槽 : uint64_t { 余候选, 匹配首, 匹配末, 组件读取, 组件关键词, 匹配槽数 };
+棠符_函数(匹配操作符字符, 2, 匹配槽数)
+    建列开始(棠符_局部(匹配首), 棠符_局部(匹配末));
+    for (棠符_局部(余候选) = 棠符_参数(1);; 棠符_局部(余候选) = 列尾(棠符_局部(余候选))) {
+        if (!是列单元(棠符_局部(余候选))) return 棠符_模式匹配失败(帧, 棠符_局部(余候选), "列");
+        if (是空列(棠符_局部(余候选))) break;
+        if (!操作::是符序(列头(棠符_局部(余候选)))) return 棠符_模式匹配失败(帧, 列头(棠符_局部(余候选)), "符序");
+        棠符_调用(棠符_局部(组件读取), 操作::获取操作符组件字符串, 元组项(列头(棠符_局部(余候选)), 0));
+        棠符_调用(棠符_局部(组件关键词), 棠符_局部(组件读取), 元组项(列头(棠符_局部(余候选)), 1));
         {
             棠符值 余;
-            if (以关键词开头(棠符_参数(0), 视图(棠符_局部(3)), &余)) {
-                建列追加(棠符_局部(1), 棠符_局部(2), 新元组(棠符_局部(3), 列头(棠符_局部(0)), 余));
+            if (以关键词开头(棠符_参数(0), 视图(棠符_局部(组件关键词)), &余)) {
+                棠符值 匹配 = 新元组(棠符_局部(组件关键词), 列头(棠符_局部(余候选)), 余);
+                建列追加(棠符_局部(匹配首), 棠符_局部(匹配末), 匹配);
             }
         }
         棠符_本帧回收检查();
     }
-    棠符_返回(建列收尾(棠符_局部(1), 棠符_局部(2), 空列));
+    棠符_返回(建列收尾(棠符_局部(匹配首), 棠符_局部(匹配末), 空列));
 棠符_结束
 
 // The caller's list, matches: one reading per keyword, in the order of its first match:
 // (the caller's list, [栈操作符(every candidate of that keyword, the keyword)], the rest after
 // it). At one position two matched keywords of the same length are the same keyword, so the
 // length in characters is the key; there are no more keys than characters in the longest.
-棠符_叶(合并操作符栈素体, 2) {
+棠符_叶(合并操作符栈素, 2) {
     // Scratch kept between calls: nothing here calls out, so uses never overlap.
     static std::vector<uint64_t> 长度们, 首号, 组号;
     static std::vector<棠符值> 匹配们;
@@ -686,7 +685,7 @@ namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象�
 }
 
 // The caller's list, input, candidates. Locals: the matches; the merge given the list.
-棠符_函数(匹配操作符字符随后合并栈素体, 3, 2)
+棠符_函数(匹配操作符字符随后合并栈素, 3, 2)
     棠符_调用(棠符_局部(0), 匹配操作符字符, 棠符_参数(1));
     棠符_调用(棠符_局部(0), 棠符_局部(0), 棠符_参数(2));
     棠符_调用(棠符_局部(1), 合并操作符栈素, 棠符_参数(0));
@@ -707,35 +706,36 @@ template <部分 哪>
     return 分析后交出(帧, 存活槽数, 帧[首局部槽], 帧[首局部槽 + 1], 帧[首局部槽 + 2], 哪);
 }
 
-棠符_叶(处理下个字符开始体, 2) {
+棠符_叶(处理下个字符开始, 2) {
     棠符_叶局部(3);
     return 分析部分<部分::开始>(帧, 本帧槽数, 棠符_参数(0), 棠符_参数(1));
 }
-棠符_叶(处理下个字符后续体, 2) {
+棠符_叶(处理下个字符后续, 2) {
     棠符_叶局部(3);
     return 分析部分<部分::后续>(帧, 本帧槽数, 棠符_参数(0), 棠符_参数(1));
 }
 
 // stack, input, failure callback (never called here). The very detailed lines of the searches
-// come first: the analysis walked afresh for them, then once more for its answer. Locals: the
-// stack; the input; the candidates; the searches noted.
-棠符_函数(分析输入体, 3, 4)
-    棠符_局部(0) = 棠符_参数(0);
-    棠符_局部(1) = 棠符_参数(1);
-    棠符_局部(3) = 空列;
+// come first: the analysis walked afresh for them, then once more for its answer.
+enum 分析输入槽 : uint64_t { 所析栈, 所析输入, 分析候选, 余轨迹, 分析输入槽数 };
+棠符_函数(分析输入, 3, 分析输入槽数)
+    棠符_局部(所析栈) = 棠符_参数(0);
+    棠符_局部(所析输入) = 棠符_参数(1);
+    棠符_局部(余轨迹) = 空列;
     if (输出::调试已开(配置::打印非常详细调试信息)) {
-        分析一次(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), false, &棠符_局部(3), 部分::整体);
+        分析一次(帧, 本帧槽数, 棠符_局部(所析栈), 棠符_局部(所析输入), 棠符_局部(分析候选), false, &棠符_局部(余轨迹),
+                 部分::整体);
     }
-    while (!是空列(棠符_局部(3))) {
-        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 续接调试消息(列头(棠符_局部(3))));
-        棠符_局部(3) = 列尾(棠符_局部(3));
+    while (!是空列(棠符_局部(余轨迹))) {
+        棠符_调用(帧[结果槽], 输出::非常详细调试打印行, 续接调试消息(列头(棠符_局部(余轨迹))));
+        棠符_局部(余轨迹) = 列尾(棠符_局部(余轨迹));
     }
-    return 分析后交出(帧, 本帧槽数, 棠符_局部(0), 棠符_局部(1), 棠符_局部(2), 部分::整体);
+    return 分析后交出(帧, 本帧槽数, 棠符_局部(所析栈), 棠符_局部(所析输入), 棠符_局部(分析候选), 部分::整体);
 棠符_结束
 
 // input, the keyword component after the name, its stack element: a bound name is one
 // identifier (comment wrappers looked through) followed at once by that keyword.
-棠符_叶(扫描绑定体, 3) {
+棠符_叶(扫描绑定, 3) {
     if (!是列单元(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "输入");
     if (是空列(棠符_参数(0))) 棠符_返回(可无值);
     棠符值 头 = 列头(棠符_参数(0)), 名 = 注释::去表层(头), 余;
@@ -766,13 +766,7 @@ template <部分 哪>
 }
 
 跳转 计算函数(棠符值* 帧) {
-    登记定义(合并操作符栈素, 新闭包(合并操作符栈素体_首段));
-    登记定义(匹配操作符字符, 新闭包(匹配操作符字符体_首段));
-    登记定义(匹配操作符字符随后合并栈素, 新闭包(匹配操作符字符随后合并栈素体_首段));
-    登记定义(分析输入, 新闭包(分析输入体_首段));
-    登记定义(处理下个字符开始, 新闭包(处理下个字符开始体_首段));
-    登记定义(处理下个字符后续, 新闭包(处理下个字符后续体_首段));
-    登记定义(扫描绑定, 新闭包(扫描绑定体_首段));
+    棠符_登记各定义(编译器核心_编译步骤_语法分析_表达式解析输入分析_各定义)
     续接表.清空();
     return 返回(帧, 空值);
 }
