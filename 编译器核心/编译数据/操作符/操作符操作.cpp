@@ -30,7 +30,7 @@ namespace {
 namespace 异常 = 标准库::语言核心::异常;
 namespace 表示 = 抽象绑定树结构::抽象语法树::抽象语法树表示;
 
-跳转 事故(棠符值* 帧, 棠符值 消息) { return 尾调用闭包(帧, 异常::发生事故, 消息); }
+using 异常::事故;
 
 // What stops an operation: a value of a wrong shape, or an index out of the component list
 // (a count not above it, or a negative index, which fails as list indexing does).

@@ -23,6 +23,7 @@ namespace 编译器核心::编译步骤::语法分析::抽象语法分析工具 
 namespace {
 
 namespace 异常 = 标准库::语言核心::异常;
+using 异常::事故;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 
 // A lexical element that is one character standing alone, equal to 字.
@@ -168,8 +169,6 @@ enum class 结构名情形 { 末名, 名之, 之结尾, 名后非之, 之开头,
 棠符_结束
 
 }  // namespace
-
-跳转 事故(棠符值* 帧, 棠符值 消息) { return 尾调用闭包(帧, 异常::发生事故, 消息); }
 
 跳转 抛出印出(棠符值* 帧, uint64_t 存活槽数, std::string_view 头, 棠符值& 印) {
     return 事故(帧, 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({头, 视图(印)}); }));

@@ -18,8 +18,7 @@ namespace 编译器核心::编译步骤::语法分析::抽象语法分析工具 
 棠符_声明各定义(编译器核心_编译步骤_语法分析_抽象语法分析工具_各定义)
 跳转 计算函数(棠符值* 帧);
 
-// For module code of the analysis: raising 消息 through 发生事故, and raising 头 followed by the
-// printed text in slot 印 (room made first; everything live lies below 帧 + 存活槽数).
-跳转 事故(棠符值* 帧, 棠符值 消息);
+// For module code of the analysis: raising 头 followed by the printed text in slot 印
+// (room made first; everything live lies below 帧 + 存活槽数).
 跳转 抛出印出(棠符值* 帧, uint64_t 存活槽数, std::string_view 头, 棠符值& 印);
 }

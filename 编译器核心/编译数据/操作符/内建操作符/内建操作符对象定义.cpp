@@ -95,7 +95,7 @@ bool 是自由变量名(棠符值 e, std::string_view 名) {
 
 // ---- Failures --------------------------------------------------------------------------------
 
-跳转 事故(棠符值* 帧, 棠符值 消息) { return 尾调用闭包(帧, 异常::发生事故, 消息); }
+using 异常::事故;
 
 // The message followed directly by a text of the frame: what 取 reads, after room is made.
 template <typename 取文本>
