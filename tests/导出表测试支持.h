@@ -18,8 +18,6 @@ inline std::vector<std::string> 名字们(std::span<const 导出条目> 表, siz
     return v;
 }
 
-inline bool 同一值(棠符值 a, 棠符值 b) { return a.载荷 == b.载荷 && a.描述 == b.描述; }
-
 // A function applied to 1, 2, … until it gives a constructor value: its number and fields.
 inline std::string 构造出(棠符值 函数) {
     棠符值 v = 函数;

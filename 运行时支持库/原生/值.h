@@ -39,6 +39,8 @@ constexpr uint64_t 描述符(种类 k, uint64_t 计数 = 0, uint64_t 字段数 =
 }
 constexpr bool 是(棠符值 v, 种类 k) { return 种类之(v) == k; }
 constexpr bool 是文本(棠符值 v) { return 是(v, 种类::静态字节串) || 是(v, 种类::堆字节串); }
+// The very same value: same payload and descriptor (for a heap value, the same object).
+constexpr bool 同一值(棠符值 甲, 棠符值 乙) { return 甲.载荷 == 乙.载荷 && 甲.描述 == 乙.描述; }
 
 // Debug builds check the kind on every payload read.
 #define 棠符_断言种类(v, 条件) assert((条件) && "value of the wrong kind")

@@ -546,7 +546,7 @@ uint32_t 行(棠符值 op) {
     }
     if (t == 不在) return 不在;
     棠符值 本 = 元组项(值表, t);
-    return 本.载荷 == op.载荷 && 本.描述 == op.描述 ? t : 不在;
+    return 同一值(本, op) ? t : 不在;
 }
 uint32_t 组序(uint32_t t, uint32_t i) { return 各行[t].首 + i; }
 uint32_t 组件数(uint32_t t) { return 各行[t].数; }
@@ -617,7 +617,7 @@ void 缓存默认集(棠符值* 帧, uint64_t 存活槽数, 棠符值& 集槽, �
 }
 棠符值* 默认集开始关键词() { return 已缓存 ? &默认开始关键词 : nullptr; }
 棠符值* 默认集继续关键词() { return 已缓存 ? &默认继续关键词 : nullptr; }
-bool 是默认集(棠符值 集) { return 已缓存 && 集.载荷 == 默认集值.载荷 && 集.描述 == 默认集值.描述; }
+bool 是默认集(棠符值 集) { return 已缓存 && 同一值(集, 默认集值); }
 
 形状不对 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出) {
     return 逐个操作符(集, true, [&](棠符值 op) {

@@ -185,13 +185,9 @@ struct 续接答 {
 // assert builds an answer keeps a copy of its cell's two slots, which every hit compares.
 按址缓存<续接答> 续接表;
 
-#ifndef NDEBUG
-bool 同值(棠符值 甲, 棠符值 乙) { return 甲.载荷 == 乙.载荷 && 甲.描述 == 乙.描述; }
-#endif
-
 const 续接答* 已知续接(棠符值 格) {
     const 续接答* 答 = 续接表.找(格.载荷);
-    assert((!答 || (同值(答->格头, 列头(格)) && 同值(答->格尾, 列尾(格)))) &&
+    assert((!答 || (同一值(答->格头, 列头(格)) && 同一值(答->格尾, 列尾(格)))) &&
            "a stack cell that the continuation memo keeps an answer for was written after it was made");
     return 答;
 }
