@@ -283,8 +283,6 @@ inline void 登记定义(棠符值& 槽, 棠符值 值) {
     棠符_登记垃圾回收根(&槽);
     槽 = 值;
 }
-// A function definition's slot holds a one-slot closure of its first stage.
-#define 棠符_登记函数(名字) 登记定义(名字, 新闭包(名字##_首段))
 
 // ---- Definition lists --------------------------------------------------------------------
 //
