@@ -32,7 +32,6 @@ namespace {
 
 namespace 定位 = 构建基础::包定位;
 using 定位::抛出消息;
-using 定位::真实路径槽数;
 
 constexpr std::string_view 格式标签 = "棠构包上下文二";
 

@@ -1,7 +1,6 @@
 // 构建基础/包定位: package names and identities, the sorted package index, discovery, source
 // collection, the owning package and import resolution.
 #pragma once
-#include <climits>
 #include <string>
 #include <string_view>
 
@@ -54,8 +53,6 @@ std::string 名称段消息(std::string_view 名);
 // making it may collect; or a static text.
 跳转 抛出消息(棠符值* 帧, uint64_t 存活槽数, const std::string& 消息);
 跳转 抛出消息(棠符值* 帧, 棠符值 静态消息);
-// The room that a resolved path takes, asked for before 棠符_取得真实路径.
-constexpr uint64_t 真实路径槽数 = 文本块槽数(PATH_MAX);
 }
 
 // Identities (所有者, 包名) and records (所有者, 包名, 包文件, 直接依赖) are plain tuples; an

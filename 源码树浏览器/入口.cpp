@@ -203,8 +203,9 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 
 // ---- Highlighting with fallback ---------------------------------------------------------------
 
-// The tag file of a site build, printed as it is written (a worker keeps it for the parent).
-void 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
+// The tag file of a site build, printed as it is written (a worker keeps it for the parent);
+// tags of a wrong shape are reported, and the old file stays.
+形状不对 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
 
 // Captures the output folder, file path, relative path, source and whether the file is one of
 // a site build, which writes its tag file as it prints it and gives the tags rather than the
@@ -216,7 +217,7 @@ void 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
                     取走(棠符_局部(0))));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(取走(棠符_局部(0)), 1)));
     if (爻之(棠符_捕获(4))) {
-        写站点标记文件(棠符_捕获(2), 棠符_局部(0));
+        if (形状不对 f = 写站点标记文件(棠符_捕获(2), 棠符_局部(0))) return 形状失败(帧, f);
         if (着色失败 r = 试着色(棠符_捕获(3), 棠符_局部(0)); r != 着色失败::无) return 抛出着色失败(帧, r);
         棠符_返回(棠符_局部(0));
     }
@@ -238,7 +239,7 @@ void 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
         棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
     }
     if (爻之(棠符_捕获(3))) {
-        写站点标记文件(棠符_捕获(1), 空列);
+        写站点标记文件(棠符_捕获(1), 空列);  // no tags: nothing of a wrong shape
         棠符_返回(空值);
     }
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(1), 空列));
@@ -658,20 +659,24 @@ void 站点构建::成为工作进程() {
     本工作.在工作进程 = true;
 }
 
-void 写站点标记文件(棠符值 相对路径, 棠符值 标记们) {
+形状不对 写站点标记文件(棠符值 相对路径, 棠符值 标记们) {
     棠符值 坏处;
     if (本工作.在工作进程) {
         本工作.标记文本.clear();
-        标记::写语义标记文件文本(本工作.标记文本, 相对路径, 标记们, 坏处);
-        return;
+        return 须是(标记::写语义标记文件文本(本工作.标记文本, 相对路径, 标记们, 坏处), 坏处, "语义标记信息");
     }
     输出文件 文件 = 打开输出文件(本站.输出目录, 标记文件路径(本站.输出目录, 视图(相对路径)));
     std::string 缓冲;
-    标记::写语义标记文件文本(缓冲, 相对路径, 标记们, 坏处, [&](std::string& 段) {
+    const bool 成 = 标记::写语义标记文件文本(缓冲, 相对路径, 标记们, 坏处, [&](std::string& 段) {
         写入输出(文件, 段.data(), 段.size());
         段.clear();
     });
+    if (!成) {
+        丢弃输出(文件);
+        return 须是(false, 坏处, "语义标记信息");
+    }
     完成输出(文件);
+    return {};
 }
 
 // The article of a site build's file, its source coloured by the tags (null: shown plain),
@@ -897,7 +902,10 @@ enum 走树槽 : uint64_t {
             if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) continue;
         }
         // What would be read or walked: a link out of the tree is neither, and says so.
-        if (是(棠符_局部(真实根), 种类::空值)) 棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
+        if (是(棠符_局部(真实根), 种类::空值)) {
+            棠符_本帧预留空间(真实路径槽数);
+            棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
+        }
         if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
             棠符_局部(链出行) =
                 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });

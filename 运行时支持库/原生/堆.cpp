@@ -78,6 +78,7 @@ uint64_t 大空间字节(uint64_t 槽数) { return (槽数 * sizeof(棠符值) +
 }
 
 void 释放空间(棠符值* 空间, uint64_t 槽数) {
+    if (!空间) return;  // no spare
     if (!映射为大空间(槽数)) return std::free(空间);
     munmap(空间, 大空间字节(槽数));
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint64_t 长度字节 = 8;
-
 uint64_t 读长度(const char* p) {
     uint64_t n = 0;
     for (uint64_t i = 0; i < 长度字节; i++) n |= uint64_t(uint8_t(p[i])) << (8 * i);

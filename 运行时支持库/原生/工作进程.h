@@ -25,12 +25,15 @@ struct 消息 {
     std::string_view 视图() const { return {字节.get(), 长度}; }
 };
 
+// Each message on a pipe is its length in this many bytes (least significant first), then itself.
+constexpr uint64_t 长度字节 = 8;
+
 struct 工作进程 {
     pid_t 进程号 = 0;
     int 任务端 = -1;  // the parent writes jobs here
     int 结果端 = -1;  // and reads results here
     // The result being read: its length's bytes, then the message.
-    char 长度头[8];
+    char 长度头[长度字节];
     uint64_t 已读 = 0;
     消息 收到;
 };

@@ -238,6 +238,8 @@ int 创建临时文件(int 夹, const std::string& 名, std::string& 临时名, 
     }
 }
 
+}  // namespace
+
 void 丢弃输出(输出文件& 文件) {
     if (文件.描述符 >= 0) close(文件.描述符);
     if (!文件.临时名.empty()) unlinkat(文件.夹, 文件.临时名.c_str(), 0);
@@ -245,6 +247,8 @@ void 丢弃输出(输出文件& 文件) {
     文件.描述符 = -1;
     文件.夹 = AT_FDCWD;
 }
+
+namespace {
 
 [[noreturn]] void 输出失败(输出文件& 文件, const char* 路径行) {
     丢弃输出(文件);

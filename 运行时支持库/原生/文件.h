@@ -7,6 +7,7 @@
 #pragma once
 #include "运行时支持库/原生/值.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@
 棠符值 棠符_获取当前工作目录();
 棠符值 棠符_切换当前工作目录(棠符值 路径);
 棠符值 棠符_取得真实路径(棠符值 路径);
+// The room that a resolved path takes, asked for before 棠符_取得真实路径.
+constexpr uint64_t 真实路径槽数 = 文本块槽数(PATH_MAX);
 
 // The heap slots that a read of the path will take, for the room asked before the read; a
 // path whose read will stop anyway (missing, not a regular file, too long) needs the least.
@@ -70,6 +73,8 @@ void 写入输出(输出文件& 文件, const char* 字节, uint64_t 长度);
 // Appends the first 长度 bytes of the open file 来源.
 void 复制入输出(输出文件& 文件, int 来源, uint64_t 长度);
 void 完成输出(输出文件& 文件);
+// Gives the file up: its temporary file goes and the old file stays as it was.
+void 丢弃输出(输出文件& 文件);
 // An unnamed file in the output root for bytes written now and copied into an output file
 // later; it vanishes when its descriptor is closed.
 int 打开暂存文件(const std::string& 根);

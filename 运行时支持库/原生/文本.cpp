@@ -409,8 +409,8 @@ uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数) {
 }
 
 namespace {
+
 bool 暂存在用;
-}  // namespace
 
 std::string& 文本暂存() {
     static std::string 暂存;
@@ -419,6 +419,8 @@ std::string& 文本暂存() {
     暂存.clear();
     return 暂存;
 }
+
+}  // namespace
 
 文本暂存租约::文本暂存租约() : 出(文本暂存()) {
     assert(!暂存在用 && "two uses of the scratch buffer overlap");

@@ -6,10 +6,9 @@
 #pragma once
 #include <functional>
 #include <string>
-#include "运行时支持库/原生/值.h"
-
-#include <string>
 #include <string_view>
+
+#include "运行时支持库/原生/值.h"
 
 棠符值 棠符_字节串_空();
 棠符值 棠符_字节串_长度(棠符值 字节串);
@@ -50,11 +49,9 @@ uint64_t 通字符拼接所需槽数(棠符值 数组);
 uint64_t 获取JSON字符串所需槽数(棠符值 文本, int64_t 序数);
 
 // The scratch buffer of the leaves that build a text outside the heap (printers, renderers),
-// empty at each use and kept between uses, so that its memory stays mapped. Uses never
-// overlap: those leaves call nothing while they build. Take it through a lease (below).
-std::string& 文本暂存();
-// The same buffer lent to one user at a time, for as long as the lease lives: a second lease
-// while one is held fails an assertion, so that two uses can never write over each other.
+// empty at each use and kept between uses, so that its memory stays mapped, lent to one user
+// at a time for as long as the lease lives: a second lease while one is held fails an
+// assertion, so that two uses can never write over each other.
 class 文本暂存租约 {
   public:
     文本暂存租约();

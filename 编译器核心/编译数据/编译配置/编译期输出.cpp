@@ -53,7 +53,7 @@ enum class 查找结果 { 未列出, 已列出, 坏列 };
 
 // One level: its setting is read at every call.
 跳转 按级别打印(棠符值* 帧, 棠符值 设置) {
-    if (!爻之(棠符_读取引用(设置))) return 返回(帧, 空值);
+    if (!调试已开(设置)) return 返回(帧, 空值);
     return 尾调用闭包(帧, 新闭包(加时间戳打印行_首段), 帧[参数槽]);
 }
 
