@@ -214,7 +214,8 @@ class 单字元素们 {
 
 单字元素们 单字们;
 
-// The element of a step, made after room for its text; the rest fits in the room's margin.
+// The element of a step, made after room for its text (the rest fits in the room's margin),
+// or the element its single character already has.
 棠符值 新元素(棠符值* 帧, uint64_t 存活槽数, const 步果& r, const std::string& 出, bool 行标) {
     棠符值* 已有 = r.类 == 元素类::单字 ? 单字们.找(出) : nullptr;
     if (已有 && !是(*已有, 种类::空值)) return *已有;
@@ -262,6 +263,9 @@ template <class 游标>
             g.存(槽);
             棠符值 素 = 新元素(帧, 存活槽数, r, 出, 行标);
             建列追加(槽.首, 槽.末, 素);
+            // A shared element makes no text, so no room was asked for its cell: a long run
+            // of them passes the collector's check here.
+            棠符_回收检查(帧, 存活槽数);
             g = 游标::取(槽);
             if (r.类 != 元素类::注释) 槽.行标 = 阳;
             else if (r.注释有换行) 槽.行标 = 阴;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
@@ -366,6 +368,21 @@ TEST(词法解析, 大输入) {
         棠符值 c = 字段(节点种类(列头(l)), 0);
         ASSERT_TRUE(文本长度(c) == 1 && 文本字节(c)[0] == char('a' + i % 26)) << i;
     }
+}
+
+// Repeated single characters share their elements, so a long run of them makes no text: the
+// list's cells must still pass the collector's checks, or the run would stop at the heap's end
+// in the program's default heap.
+TEST(词法解析, 单字长串在小堆中) {
+    重启运行时(设置_兆(16));
+    uint64_t 个数 = 大规模(2000000);
+    std::string 单字们;
+    for (uint64_t i = 0; i < 个数; i++) 单字们 += char('a' + i % 26);
+    子进程结果 r = 在子进程中运行([&] {
+        _exit(列长度(求值(词法::词法解析顶层, {新文本(单字们)})) == 个数 ? 0 : 1);
+    });
+    EXPECT_EQ(r.退出码, 0) << r.标准错误;
+    重启运行时();
 }
 
 TEST(词法解析, 启动时按声明顺序登记) {
