@@ -1,6 +1,8 @@
 // 编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据: the 16 built-in constants and the
 // list of them all.
 #pragma once
+#include <string_view>
+
 #include "运行时支持库/原生/调用协议.h"
 
 // The built-in constants in constructor order: number, name, printed form. The printed forms
@@ -67,6 +69,14 @@ constexpr bool 内建常量按序编号() {
     return i == 内建常量数;
 }
 static_assert(内建常量按序编号());
+
+// The built-in constant whose printed form is the name, or 0.
+inline uint64_t 内建常量之(std::string_view 名) {
+    for (uint64_t k = 1; k <= 内建常量数; k++) {
+        if (名 == 内建常量表[k].表示) return k;
+    }
+    return 0;
+}
 
 inline 棠符值 内建常量值(内建常量号 k) { return 无字段构造值(uint64_t(k)); }
 inline uint64_t 内建常量号之(棠符值 v) { return 无字段构造号之(v, 内建常量数); }

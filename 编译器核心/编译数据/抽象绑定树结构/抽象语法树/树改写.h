@@ -46,9 +46,6 @@ struct 改写规则 {
         不对 = f;
         return 改写::停;
     }
-    // The stop at a wrong shape that 抽象语法分析.cpp's rule still spells so; the rules here
-    // stop with 停于(须是(…)).
-    改写 形状不对(棠符值 v, const char* 期望) { return 停于(::形状不对{v, 期望}); }
     改写 叶(棠符值, int64_t, bool, 棠符值&, uint64_t&) { return 改写::不变; }
     改写 绑定(棠符值, int64_t, bool, 棠符值&, uint64_t&) { return 改写::不变; }
     节点改写 节点(棠符值) { return 节点改写::普通; }
@@ -236,9 +233,6 @@ bool 树改写<规则>::走(棠符值 根, int64_t 深度, bool& 变) {
     }
     return true;
 }
-
-// The funnel that 抽象语法分析.cpp still calls; the walks here return 形状失败(帧, 则.不对).
-inline 跳转 改写形状失败(棠符值* 帧, const 改写规则& 则) { return 形状失败(帧, 则.不对); }
 
 // ---- Collecting names ---------------------------------------------------------------------
 //
