@@ -65,9 +65,7 @@ struct 失败 {
     if (失败 f = 组件个数(op, n)) return f;
     if (i >= n) return {失败::超出范围};
     if (i < 0) return {失败::索引异常};
-    棠符值 l = 操作符组件们(op);
-    for (; i > 0; i--) l = 列尾(l);
-    出 = 列头(l);
+    出 = 组件值之(op, i);
     return 组件号之(出) ? 失败{} : 坏(出, "组件");
 }
 
@@ -485,13 +483,6 @@ bool 读各行(棠符值 集) {
         for (uint32_t i = 0; i < n; i++) 各组件.push_back(组件事实之(op, i, n));
     }
     return 是列单元(集);
-}
-
-// Component i of an operator whose components are well formed.
-棠符值 组件值之(棠符值 op, int64_t i) {
-    棠符值 l = 操作符组件们(op);
-    for (; i > 0; i--) l = 列尾(l);
-    return 列头(l);
 }
 
 // The component number of a pair (operator of the set, index).

@@ -48,6 +48,7 @@ bool 是默认集(棠符值 集);
 #include <utility>
 #include <vector>
 
+#include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 
 // ---- Facts of components, for module code ----------------------------------------------
@@ -78,6 +79,13 @@ struct 组件事实 {
 // value of a wrong shape the operations would fail on. The values are good until the next
 // allocation.
 形状不对 集关键词对(棠符值 集, bool 开始, std::vector<std::pair<棠符值, int64_t>>& 出);
+
+// Component i (from 0) of an operator whose components are well formed.
+inline 棠符值 组件值之(棠符值 op, int64_t i) {
+    棠符值 l = 操作符组件们(op);
+    for (; i > 0; i--) l = 列尾(l);
+    return 列头(l);
+}
 
 // A pair (operator, index) names component index of the operator, as a 栈操作符's candidates
 // do: a tuple of two with an integer index.

@@ -81,11 +81,7 @@ struct 对读 : 操作::符序读法 {
 }
 
 // The keyword text value of component i of an operator (a keyword there).
-棠符值 组件文本值(棠符值 操作符, int64_t i) {
-    棠符值 l = 操作符组件们(操作符);
-    for (; i > 0; i--) l = 列尾(l);
-    return 组件串(列头(l));
-}
+棠符值 组件文本值(棠符值 操作符, int64_t i) { return 组件串(操作::组件值之(操作符, i)); }
 
 // ---- Building ----------------------------------------------------------------------------
 
