@@ -71,12 +71,7 @@ constexpr bool 内建常量按序编号() {
 static_assert(内建常量按序编号());
 
 // The built-in constant whose printed form is the name, or 0.
-inline uint64_t 内建常量之(std::string_view 名) {
-    for (uint64_t k = 1; k <= 内建常量数; k++) {
-        if (名 == 内建常量表[k].表示) return k;
-    }
-    return 0;
-}
+uint64_t 内建常量之(std::string_view 名);
 
 inline 棠符值 内建常量值(内建常量号 k) { return 无字段构造值(uint64_t(k)); }
 inline uint64_t 内建常量号之(棠符值 v) { return 无字段构造号之(v, 内建常量数); }
