@@ -65,27 +65,29 @@ class 列表路径对照 : public 站点构建 {
     子进程结果 程序;
     std::map<std::string, std::string> 程序写的;
 
-    // The program and the list path on the root (relative to the test's folder, or absolute).
-    void 对照(const std::string& 根) {
+    // The program and the list path on the root (relative to the test's folder, or absolute),
+    // which both end with the status.
+    void 对照(const std::string& 根, int 退出码 = 0) {
         SCOPED_TRACE(根);
         fs::remove_all(目录 + "/出");
         fs::remove_all(目录 + "/出列");
         程序 = 运行({"构建源码", 根, "出"});
-        ASSERT_EQ(程序.退出码, 0) << 程序.标准错误;
+        ASSERT_EQ(程序.退出码, 退出码) << 程序.标准错误;
         程序写的 = 树中文件(目录 + "/出");
         子进程结果 列 = 在子进程中运行([&] {
             if (chdir(目录.c_str()) != 0) _exit(126);
             列表路径建站(根, "出列");
         });
-        ASSERT_EQ(列.退出码, 0) << 列.标准错误;
-        EXPECT_EQ(列.标准输出, 程序写的["index.html"]);
+        ASSERT_EQ(列.退出码, 退出码) << 列.标准错误;
+        if (退出码 == 0) {
+            EXPECT_EQ(列.标准输出, 程序写的["index.html"]);
+        }
         EXPECT_TRUE(标记文件们(目录 + "/出列") == 标记文件们(目录 + "/出"));
         // The list path writes the tag files and nothing else.
         for (const auto& [相对, 内容] : 树中文件(目录 + "/出列")) EXPECT_TRUE(相对.starts_with("语义标记/")) << 相对;
-        // The streamed build's lines between its first and its last are the walk's.
-        const std::string 首行 = "正在扫描源码：" + 根 + "\n", 末行 = "源码扫描完成\n";
-        ASSERT_TRUE(程序.标准错误.starts_with(首行) && 程序.标准错误.ends_with(末行)) << 程序.标准错误;
-        EXPECT_EQ(列.标准错误, 程序.标准错误.substr(首行.size(), 程序.标准错误.size() - 首行.size() - 末行.size()));
+        // The walk's lines, and a fatal stop's, are the streamed build's between its first
+        // line and its last.
+        EXPECT_EQ("正在扫描源码：" + 根 + "\n" + 列.标准错误 + (退出码 == 0 ? "源码扫描完成\n" : ""), 程序.标准错误);
     }
 
     // A tree of a few dozen files, in nested folders, with every kind of fallback, each after
@@ -167,4 +169,7 @@ TEST_F(列表路径对照, 与流式构建的相同) {
     EXPECT_EQ(本.标准输出, 程序.标准输出);
     EXPECT_EQ(本.标准错误, 程序.标准错误);
     EXPECT_TRUE(树中文件(目录 + "/出") == 程序写的);
+    // A link to nothing stops both where the walk meets it, the files before it finished.
+    fs::create_symlink(目录 + "/没有", 目录 + "/树/库1/断开");
+    对照("树", 1);
 }
