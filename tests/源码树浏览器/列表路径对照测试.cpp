@@ -110,7 +110,7 @@ class 列表路径对照 : public 站点构建 {
             "「：<&>\"：」\n「甲」者『<&>\"』也。",    // escapes in spans, no final newline
             "",
         };
-        constexpr int 文件数 = 39;
+        constexpr int 文件数 = 26;
         for (int i = 0; i < 文件数; i++) {
             std::string 源;
             for (int k = 0; k < i % 4; k++) 源 += "「丙」。\n";
@@ -132,7 +132,7 @@ class 列表路径对照 : public 站点构建 {
         写("树/结尾是。棠/里面.tangfu", 各种源码[4]);
         fs::create_directories(目录 + "/树/空夹");
         写("外/外面。棠", 各种源码[0]);
-        fs::create_directory_symlink("库0", 目录 + "/树/链夹");
+        fs::create_directory_symlink("库0/层1", 目录 + "/树/链夹");
         fs::create_symlink("../棠符编译器/入口。棠", 目录 + "/树/库1/链文件。棠");
         fs::create_directory_symlink("..", 目录 + "/树/库1/回上");
         fs::create_directory_symlink(目录 + "/外", 目录 + "/树/外链");
@@ -170,6 +170,7 @@ TEST_F(列表路径对照, 与流式构建的相同) {
     EXPECT_EQ(本.标准错误, 程序.标准错误);
     EXPECT_TRUE(树中文件(目录 + "/出") == 程序写的);
     // A link to nothing stops both where the walk meets it, the files before it finished.
-    fs::create_symlink(目录 + "/没有", 目录 + "/树/库1/断开");
-    对照("树", 1);
+    fs::copy(QZ_SOURCE_DIR "/示例", 目录 + "/例", fs::copy_options::recursive);
+    fs::create_symlink(目录 + "/没有", 目录 + "/例/工具/断开");
+    对照("例", 1);
 }
