@@ -41,10 +41,14 @@ void 列表路径建站(const std::string& 根, const std::string& 输出目录)
     std::fwrite(页.data(), 1, 页.size(), stdout);
 }
 
-// The tag files below the output folder, by their paths below 语义标记.
-std::map<std::string, std::string> 标记文件们(const std::string& 输出目录) {
-    const std::string 夹 = 输出目录 + "/语义标记";
+// The files below the folder, none when a build stopped before it wrote one.
+std::map<std::string, std::string> 写下的(const std::string& 夹) {
     return fs::exists(夹) ? 树中文件(夹) : std::map<std::string, std::string>{};
+}
+
+std::map<std::string, std::string> 标记文件们(std::map<std::string, std::string> 文件) {
+    std::erase_if(文件, [](const auto& 项) { return !项.first.starts_with("语义标记/"); });
+    return 文件;
 }
 
 class 列表路径对照 : public 站点构建 {
@@ -73,7 +77,7 @@ class 列表路径对照 : public 站点构建 {
         fs::remove_all(目录 + "/出列");
         程序 = 运行({"构建源码", 根, "出"});
         ASSERT_EQ(程序.退出码, 退出码) << 程序.标准错误;
-        程序写的 = 树中文件(目录 + "/出");
+        程序写的 = 写下的(目录 + "/出");
         子进程结果 列 = 在子进程中运行([&] {
             if (chdir(目录.c_str()) != 0) _exit(126);
             列表路径建站(根, "出列");
@@ -82,9 +86,8 @@ class 列表路径对照 : public 站点构建 {
         if (退出码 == 0) {
             EXPECT_EQ(列.标准输出, 程序写的["index.html"]);
         }
-        EXPECT_TRUE(标记文件们(目录 + "/出列") == 标记文件们(目录 + "/出"));
-        // The list path writes the tag files and nothing else.
-        for (const auto& [相对, 内容] : 树中文件(目录 + "/出列")) EXPECT_TRUE(相对.starts_with("语义标记/")) << 相对;
+        // The list path writes the tag files, and nothing else.
+        EXPECT_TRUE(写下的(目录 + "/出列") == 标记文件们(程序写的));
         // The walk's lines, and a fatal stop's, are the streamed build's between its first
         // line and its last.
         EXPECT_EQ("正在扫描源码：" + 根 + "\n" + 列.标准错误 + (退出码 == 0 ? "源码扫描完成\n" : ""), 程序.标准错误);
@@ -168,7 +171,7 @@ TEST_F(列表路径对照, 与流式构建的相同) {
     EXPECT_EQ(本.退出码, 0);
     EXPECT_EQ(本.标准输出, 程序.标准输出);
     EXPECT_EQ(本.标准错误, 程序.标准错误);
-    EXPECT_TRUE(树中文件(目录 + "/出") == 程序写的);
+    EXPECT_TRUE(写下的(目录 + "/出") == 程序写的);
     // A link to nothing stops both where the walk meets it, the files before it finished.
     fs::copy(QZ_SOURCE_DIR "/示例", 目录 + "/例", fs::copy_options::recursive);
     fs::create_symlink(目录 + "/没有", 目录 + "/例/工具/断开");
