@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "测试支持.h"
 #include "列测试支持.h"
+#include "终端测试支持.h"
 
 namespace 笔 = 标准库::输入输出::笔;
+using 终端测试::设置之;
+using 终端测试::设置相同;
 
 namespace {
 
@@ -66,19 +67,6 @@ TEST(控制台笔, 为长行预留空间) {
 }
 
 namespace {
-
-// Every field of the settings, so that "restored" means restored exactly.
-bool 设置相同(const termios& 甲, const termios& 乙) {
-    return 甲.c_iflag == 乙.c_iflag && 甲.c_oflag == 乙.c_oflag && 甲.c_cflag == 乙.c_cflag && 甲.c_lflag == 乙.c_lflag &&
-           甲.c_line == 乙.c_line && std::equal(甲.c_cc, 甲.c_cc + NCCS, 乙.c_cc) && 甲.c_ispeed == 乙.c_ispeed &&
-           甲.c_ospeed == 乙.c_ospeed;
-}
-
-termios 设置之(int 描述符) {
-    termios t{};
-    tcgetattr(描述符, &t);
-    return t;
-}
 
 std::string 爻文(棠符值 v) { return !是(v, 种类::爻) ? "?" : 爻之(v) ? "阳" : "阴"; }
 
