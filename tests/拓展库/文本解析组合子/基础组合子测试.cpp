@@ -102,6 +102,12 @@ TEST(基础组合子, 总集) {
     棠符值 失败 = 求值(总::失败解析, {整数值(1), 整数值(2)});
     EXPECT_EQ(失败.描述, 0x2020Du);
     EXPECT_EQ(求值(总::解析器, {整数值(1)}).描述, 0x1010Du);
+    // The type values wrap their one argument, the collection's as its source's.
+    for (棠符值* 类型 : {&总::解析结果, &拓展库::文本解析组合子::组合子数据结构::解析结果}) {
+        棠符值 v = 求值(*类型, {整数值(7)});
+        EXPECT_EQ(v.描述, 0x1010Du);
+        EXPECT_EQ(整数之(字段(v, 0)), 7);
+    }
     EXPECT_EQ(跑(求值(总::构造解析器, {解析函数之(字("a"))}), "a"), "成功 a @1");
     EXPECT_TRUE(是成功(求值(总::运行解析器, {字("a"), 流自("a")})));
 }

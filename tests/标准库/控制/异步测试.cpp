@@ -392,6 +392,25 @@ TEST_F(调度器, 处理输入输出事件) {
     }
 }
 
+// A unit queued by hand joins the back, behind every unit queued before it; the back list
+// moves to the front only once the front is empty.
+TEST_F(调度器, 加入调度队列排在最后) {
+    auto 前后 = [] {
+        棠符值 队 = 棠符_读取引用(异步::调度队列);
+        return std::to_string(列长度(元组项(队, 0))) + "+" + std::to_string(列长度(元组项(队, 1)));
+    };
+    派生到(0, 记下操作(1));
+    EXPECT_TRUE(是(求值(异步::加入调度队列, {记下操作(2)}), 种类::空值));
+    EXPECT_EQ(前后(), "0+2");
+    EXPECT_EQ(显示(求值(异步::执行下一个任务, {空值})), "阳");
+    EXPECT_EQ(前后(), "1+0");
+    求值(异步::加入调度队列, {记下操作(3)});
+    EXPECT_EQ(前后(), "1+1");
+    while (排队数() > 0) 求值(异步::执行下一个任务, {空值});
+    EXPECT_EQ(运行记录, (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(状态(留[0]), "成功 1");
+}
+
 TEST_F(调度器, 执行下一个任务无事可做为阴) {
     EXPECT_EQ(显示(求值(异步::执行下一个任务, {空值})), "阴");
     派生到(0, 记下操作(1));

@@ -19,6 +19,7 @@ namespace 串 = 标准库::数据结构::字符串术;
 
 namespace {
 
+using namespace std::string_literals;
 using 文本表 = std::vector<std::string>;
 
 // The character list as the definitions describe it: a byte outside 0x80..0xBF and the
@@ -253,6 +254,11 @@ TEST(字符串术模块, 查找替换) {
 }
 
 TEST(字符串术模块, 字节与字符测试) {
+    // Equality is the same length and the same bytes: past a NUL, and without normalising.
+    const std::pair<std::string, std::string> 对们[] = {
+        {"", ""}, {"中", "中"}, {"ab", "a"}, {"a", "ab"}, {"a\0b"s, "a\0b"s}, {"a\0b"s, "a\0c"s}, {"\xC3\xA9", "e\xCC\x81"},
+    };
+    for (const auto& [甲, 乙] : 对们) EXPECT_EQ(真(串::字符串相等吗, 甲, 乙), 甲 == 乙) << 甲 << " " << 乙;
     EXPECT_EQ(整数之(求值(串::字符转整数, {新文本("abc"), 整数值(0)})), 'a');
     EXPECT_EQ(整数之(求值(串::字符转整数, {新文本("abc"), 整数值(3)})), 0);
     EXPECT_EQ(整数之(求值(串::字符转整数, {新文本("中"), 整数值(0)})), 0xE4);

@@ -13,8 +13,12 @@
 #include <string>
 
 #include "测试支持.h"
+#include "终端测试支持.h"
 
 namespace {
+
+using 终端测试::设置之;
+using 终端测试::设置相同;
 
 using namespace std::string_literals;
 
@@ -205,17 +209,6 @@ TEST(控制台终端, 输入不是终端) {
 }
 
 namespace {
-
-bool 设置相同(const termios& 甲, const termios& 乙) {
-    return 甲.c_iflag == 乙.c_iflag && 甲.c_oflag == 乙.c_oflag && 甲.c_cflag == 乙.c_cflag &&
-           甲.c_lflag == 乙.c_lflag && std::equal(甲.c_cc, 甲.c_cc + NCCS, 乙.c_cc);
-}
-
-termios 设置之(int 描述符) {
-    termios t{};
-    tcgetattr(描述符, &t);
-    return t;
-}
 
 void 检查原始设置(const termios& t, const termios& 原, const char* 时机) {
     SCOPED_TRACE(时机);

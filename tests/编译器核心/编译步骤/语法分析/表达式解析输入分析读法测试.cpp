@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "标准库/数据结构/可选值.h"
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.h"
 #include "编译器核心/编译数据/操作符/内建操作符/总集.h"
+#include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译器核心/编译步骤/语法分析/具体语法树.h"
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
@@ -24,6 +26,7 @@ namespace 分析 = 编译器核心::编译步骤::语法分析::表达式解析�
 namespace 具体语法树 = 编译器核心::编译步骤::语法分析::具体语法树;
 namespace 配置 = 编译器核心::编译数据::编译配置::全局配置;
 namespace 总 = 编译器核心::编译数据::操作符::内建操作符::总集;
+namespace 操作 = 编译器核心::编译数据::操作符::操作符操作;
 using namespace 解析测试;
 
 namespace {
@@ -385,4 +388,153 @@ TEST(表达式解析输入分析, 续接搜索对照转写) {
     });
     EXPECT_EQ(r.退出码, 0);
     EXPECT_EQ(r.标准输出, "0\n");
+}
+
+// ---- The definitions the analysis does natively ----------------------------------------------
+
+namespace {
+
+// A result as its candidates, or "!" and the text raised.
+std::string 读出(const 调用结果& r) { return r.有异常 ? "!" + 文本(r.值) : 候选列文(r.值); }
+
+// What 得 gives against what 分析输入 gives on the same stack and input: the same readings,
+// value for value, or the same text raised. What 得 gave, as text.
+std::string 同于分析(const std::function<调用结果()>& 得, 棠符值& 栈, 棠符值& 输入, const char* 说明) {
+    调用结果 定 = 得();
+    bool 定抛 = 定.有异常;
+    棠符值& 定值 = 根(定.值);
+    std::string 定文 = 读出({定抛, 定值});
+    调用结果 析 = 调用(分析::分析输入, {栈, 输入, 空值});
+    EXPECT_EQ(定文, 读出(析)) << 说明;
+    if (!定抛 && !析.有异常) {
+        EXPECT_TRUE(结构相等(定值, 析.值)) << 说明;
+    }
+    return 定文;
+}
+
+// A first element on a stack table of its own: the input lexed, or built without calls; what
+// the definition gives on the one stack whose readings the case writes out.
+struct 首元素例 {
+    const char* 说明;
+    std::string 源;
+    造 输入;
+    std::string 期望;  // the candidates, or "!" and the text raised
+};
+
+棠符值 字符(const char* c) { return 节(种(节点名称号::具体字符节点, 文(c))); }
+棠符值 字符串(const char* s) { return 节(种(节点名称号::字符串节点, 文(s))); }
+
+// 栈操作符 of the one pair (operator, index) and the keyword.
+棠符值 单对操(棠符值 操作符, int64_t 序数, 棠符值 关键词) {
+    return 构造值(uint64_t(栈素号::栈操作符), 列缀(新元组(操作符, 整数值(序数)), 空列), 关键词);
+}
+
+// 分析输入 under a top keyword, made of the two definitions: for each pair that a bound name
+// and a keyword follow, in order, 扫描绑定 with that keyword gives a reading from the top
+// narrowed to the pair; then 处理下个字符开始 reads on from the top narrowed to the other pairs.
+调用结果 由两定义(棠符值& 栈, 棠符值& 输入) {
+    棠符值& 绑定读法 = 根(空列);  // newest first
+    棠符值& 留 = 根(空列);        // the pairs that take no bound name, newest first
+    for (棠符值& 余 = 根(字段(列头(栈), 0)); !是空列(余); 余 = 列尾(余)) {
+        棠符值& 对 = 根(列头(余));
+        棠符值& 后 = 根(求值(操作::获取随后的绑定信息, {元组项(对, 0), 元组项(对, 1)}));
+        if (可选构造之(后) == 可无号) {
+            留 = 列缀(对, 留);
+            continue;
+        }
+        棠符值& 截止栈素 = 根(单对操(元组项(对, 0), 整数之(元组项(对, 1)) + 2, 组件串(字段(后, 0))));
+        棠符值 绑 = 求值(分析::扫描绑定, {输入, 字段(后, 0), 截止栈素});
+        if (可选构造之(绑) == 可无号) continue;
+        棠符值 所上栈 = 列缀(构造值(uint64_t(栈素号::栈操作符), 列缀(对, 空列), 字段(列头(栈), 1)), 列尾(栈));
+        绑定读法 = 列缀(新元组(所上栈, 元组项(字段(绑, 0), 0), 元组项(字段(绑, 0), 1)), 绑定读法);
+    }
+    棠符值& 读法们 = 根(空列);
+    if (!是空列(留)) {
+        棠符值 对们 = 空列;
+        for (棠符值 l = 留; !是空列(l); l = 列尾(l)) 对们 = 列缀(列头(l), 对们);
+        棠符值& 所上栈 = 根(列缀(构造值(uint64_t(栈素号::栈操作符), 对们, 字段(列头(栈), 1)), 列尾(栈)));
+        调用结果 r = 调用(分析::处理下个字符开始, {所上栈, 输入});
+        if (r.有异常) return r;
+        读法们 = r.值;
+    }
+    for (棠符值 l = 绑定读法; !是空列(l); l = 列尾(l)) 读法们 = 列缀(列头(l), 读法们);
+    return {false, 读法们};
+}
+
+}  // namespace
+
+// On an empty stack, and under a top keyword whose pairs take no bound name, the analysis is
+// 处理下个字符开始 itself: for every kind of first element.
+TEST(表达式解析输入分析, 开始的定义同于分析) {
+    const 首元素例 表[] = {
+        {"the empty input", "", nullptr, ""},
+        {"an identifier", "「甲」「乙」", nullptr, " ⇐ 甲 / 1\n"},
+        {"a string", "『文』", nullptr, " ⇐ 『文』 / 0\n"},
+        {"a start keyword shared by two operators", "化「甲」而「乙」", nullptr,
+         " ⇐ 化{化〇而〇.0,化〇者□而〇.0} / 3\n"},
+        {"start keywords of three lengths", "寻观诵「甲」之书", nullptr,
+         " ⇐ 寻{寻〇之书.0} / 5\n ⇐ 寻观{寻观〇之书.0} / 4\n ⇐ 寻观诵{寻观诵〇之书.0} / 3\n"},
+        {"a character that starts no keyword", "丁", nullptr, ""},
+        {"a wrapped identifier", "", [] { return 列({注({"前"}, {"后"}, 自("甲")), 自("乙")}); },
+         " ⇐ 带注释节点(列1,列1)[甲] / 1\n"},
+        {"a wrapped string", "", [] { return 列({注({}, {"后"}, 字符串("文"))}); },
+         " ⇐ 带注释节点(#1,列1)[『文』] / 0\n"},
+        {"a wrapped keyword character", "", [] { return 列({注({"前"}, {}, 字符("化"))}); },
+         "!带注释词法元素不是字符串或标识符"},
+        {"a wrapper around a wrapper", "", [] { return 列({注({"外"}, {}, 注({"内"}, {}, 自("甲")))}); },
+         "!带注释词法元素不是字符串或标识符"},
+        {"a wrapper of two elements", "",
+         [] { return 列({节(种(节点名称号::带注释节点, 列({}), 列({})), {自("甲"), 自("乙")})}); },
+         "!解表73：输入是[带注释(前0,后0)[「 甲 」；「 乙 」]]"},
+        {"a node of another kind: the whole input shown", "",
+         [] { return 列({节(种(节点名称号::整数节点, 整数值(3))), 自("甲")}); }, "!解表73：输入是[(int:3)[]；「 甲 」]"},
+        {"a character node with an argument", "",
+         [] { return 列({节(种(节点名称号::具体字符节点, 文("化")), {自("甲")})}); }, "!解表73：输入是[『化』ᶜ[「 甲 」]]"},
+        {"a bound variable", "", [] { return 列({变(1)}); }, "!解表73：输入是[1]"},
+    };
+    const 造 栈们[] = {[] { return 空列; }, [] { return 栈({操({对("〇于〇", 1)}, "于"), 名式("f")}); }};
+    for (const 首元素例& e : 表) {
+        for (const 造& 造栈 : 栈们) {
+            棠符值& 输入 = 根(e.输入 ? e.输入() : 词(e.源));
+            棠符值& 栈 = 根(造栈());
+            bool 空栈 = 是空列(栈);
+            std::string 定文 = 同于分析([&] { return 调用(分析::处理下个字符开始, {栈, 输入}); }, 栈, 输入, e.说明);
+            if (空栈) {
+                EXPECT_EQ(定文, e.期望) << e.说明;
+            }
+        }
+    }
+}
+
+// Under a top keyword the analysis is 扫描绑定 for the pairs a bound name follows and
+// 处理下个字符开始 for the others; under a keyword of one such pair it is the bound name alone.
+TEST(表达式解析输入分析, 扫描绑定同于分析) {
+    const 首元素例 表[] = {
+        {"a name, then the keyword", "「甲」而「乙」", nullptr, "者{化〇者□而〇.2} ⇐ □甲 而{化〇者□而〇.4} / 1\n"},
+        {"a wrapped name", "", [] { return 列({注({"前"}, {"后"}, 自("甲")), 字符("而"), 自("乙")}); },
+         "者{化〇者□而〇.2} ⇐ □甲 而{化〇者□而〇.4} / 1\n"},
+        // Read through both wrappers; as an operand it is no identifier.
+        {"a name under two wrappers", "", [] { return 列({注({"外"}, {}, 注({"内"}, {"后"}, 自("甲"))), 字符("而")}); },
+         "者{化〇者□而〇.2} ⇐ □甲 而{化〇者□而〇.4} / 0\n"},
+        {"a string is no name", "『甲』而「乙」", nullptr, ""},
+        {"a keyword character is no name", "而而", nullptr, ""},
+        {"a node of another kind is no name", "", [] { return 列({节(种(节点名称号::整数节点, 整数值(3))), 字符("而")}); },
+         ""},
+        {"another keyword after the name", "「甲」于「乙」", nullptr, ""},
+        {"the input ends after the name", "「甲」", nullptr, ""},
+        {"the empty input", "", nullptr, ""},
+    };
+    const 造 栈们[] = {[] { return 栈({操({对("化〇者□而〇", 2)}, "者")}); },
+                       [] { return 栈({操({对("承〇者□而〇", 0), 对("承□而〇", 0)}, "承"), 名式("f")}); }};
+    for (const 首元素例& e : 表) {
+        for (const 造& 造栈 : 栈们) {
+            棠符值& 输入 = 根(e.输入 ? e.输入() : 词(e.源));
+            棠符值& 栈 = 根(造栈());
+            bool 仅绑定 = 栈文(栈) == "者{化〇者□而〇.2}";
+            std::string 定文 = 同于分析([&] { return 由两定义(栈, 输入); }, 栈, 输入, e.说明);
+            if (仅绑定) {
+                EXPECT_EQ(定文, e.期望) << e.说明;
+            }
+        }
+    }
 }
