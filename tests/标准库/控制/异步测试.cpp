@@ -77,8 +77,11 @@ protected:
         for (棠符值& 槽 : 留) 登记定义(槽, 空值);
         运行记录.clear();
     }
+    // The fixture's slots are roots only as long as the fixture lives: a fresh runtime
+    // forgets them before a later test of the same process collects.
     void TearDown() override {
         for (int fd : 套接字) close(fd);
+        重启运行时();
     }
 
     // Spawns the operation with 派生 into slot i.
