@@ -9,7 +9,10 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -74,4 +77,17 @@ inline void 拒绝无名临时文件() {
     };
     sock_fprog 程序{static_cast<unsigned short>(std::size(过滤)), 过滤};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &程序) != 0) _exit(124);
+}
+
+// The start of every temporary file's name that an output file of the program takes.
+inline const std::string 临时文件前缀 = ".qz源码树浏览器-临时-";
+
+// The paths below the folder, links not followed, whose last name starts so; sorted.
+inline std::vector<std::string> 临时名们(const std::string& 根) {
+    std::vector<std::string> 名们;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(根))
+        if (e.path().filename().string().starts_with(临时文件前缀))
+            名们.push_back(std::filesystem::relative(e.path(), 根).string());
+    std::sort(名们.begin(), 名们.end());
+    return 名们;
 }

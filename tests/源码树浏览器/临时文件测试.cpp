@@ -24,16 +24,6 @@ using namespace 站点构建测试;
 
 namespace {
 
-const std::string 临时前缀 = ".qz源码树浏览器-临时-";
-
-// The paths below the folder whose last name starts as a temporary file's does.
-std::vector<std::string> 临时名们(const std::string& 根) {
-    std::vector<std::string> 名们;
-    for (const auto& e : fs::recursive_directory_iterator(根))
-        if (e.path().filename().string().starts_with(临时前缀)) 名们.push_back(fs::relative(e.path(), 根).string());
-    return 名们;
-}
-
 // The processes below the given one (the orphans that this process takes over included).
 size_t 子进程数(pid_t 进程) {
     std::ifstream f("/proc/" + std::to_string(进程) + "/task/" + std::to_string(进程) + "/children");
@@ -156,9 +146,9 @@ TEST_F(临时文件, 被信号结束的构建不留临时文件) {
 TEST_F(临时文件, 构建等到锁后清理上次留下的临时文件) {
     写树();
     ASSERT_EQ(运行({"构建源码", "树", "出"}).退出码, 0);
-    const std::vector<std::string> 残留 = {临时前缀 + "1-0", "语义标记/夹/" + 临时前缀 + "23-4"};
+    const std::vector<std::string> 残留 = {临时文件前缀 + "1-0", "语义标记/夹/" + 临时文件前缀 + "23-4"};
     for (const std::string& p : 残留) 写("出/" + p, "半");
-    写("出/" + 临时前缀 + "1-0.旧", "用户的");
+    写("出/" + 临时文件前缀 + "1-0.旧", "用户的");
     int 锁 = open((目录 + "/出").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(锁, LOCK_EX), 0);
     子进程结果 r;
@@ -168,7 +158,7 @@ TEST_F(临时文件, 构建等到锁后清理上次留下的临时文件) {
     close(锁);
     构建.join();
     EXPECT_EQ(r.退出码, 0) << r.标准错误;
-    EXPECT_EQ(临时名们(目录 + "/出"), std::vector<std::string>{临时前缀 + "1-0.旧"});
+    EXPECT_EQ(临时名们(目录 + "/出"), std::vector<std::string>{临时文件前缀 + "1-0.旧"});
 }
 
 // A source name of 240 bytes has its tag file; one of 252, whose tag-file name would pass the

@@ -221,7 +221,7 @@ TEST_F(并行构建, 中断的重建留下旧文件或新文件) {
         // under its temporary name (a few microseconds of each write), for the next build to
         // remove; SIGINT removes it itself.
         std::erase_if(现在, [&](const auto& 项) {
-            return 信号 == SIGKILL && fs::path(项.first).filename().string().starts_with(".qz源码树浏览器-临时-");
+            return 信号 == SIGKILL && fs::path(项.first).filename().string().starts_with(临时文件前缀);
         });
         EXPECT_EQ(现在.size(), 旧.size()) << "round " << 轮;
         for (const auto& [相对, 内容] : 现在) {

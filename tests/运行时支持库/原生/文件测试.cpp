@@ -396,18 +396,6 @@ TEST_F(文件原语, 大文件逐字节往返) {
 
 namespace {
 
-const std::string 临时前缀 = ".qz源码树浏览器-临时-";
-
-// The paths below the folder, links not followed, whose last name starts as a temporary
-// file's does; sorted.
-std::vector<std::string> 临时名们(const std::string& 根) {
-    std::vector<std::string> 名们;
-    for (const auto& e : fs::recursive_directory_iterator(根))
-        if (e.path().filename().string().starts_with(临时前缀)) 名们.push_back(fs::relative(e.path(), 根).string());
-    std::sort(名们.begin(), 名们.end());
-    return 名们;
-}
-
 void 写出(const std::string& 根, const std::string& 路径, const std::string& 内容) {
     输出文件 f = 打开输出文件(根, 路径);
     写入输出(f, 内容.data(), 内容.size());
@@ -462,7 +450,7 @@ TEST_F(文件原语, 信号结束时删除有名的临时文件) {
         EXPECT_EQ(r.信号, 信号) << r.退出码 << r.标准错误;
         const std::string 进程号 = r.标准输出.substr(0, r.标准输出.find(' '));
         // Short: the process number and a count, not the target's name.
-        EXPECT_TRUE(r.标准输出.starts_with(进程号 + " 语义标记/" + 临时前缀 + 进程号 + "-")) << r.标准输出;
+        EXPECT_TRUE(r.标准输出.starts_with(进程号 + " 语义标记/" + 临时文件前缀 + 进程号 + "-")) << r.标准输出;
         EXPECT_EQ(临时名们(根).size(), 信号 == SIGKILL ? 1u : 0u);
         EXPECT_FALSE(fs::exists(根 + "/语义标记/长长长长长长长长长长长长长长长长长长。棠.json"));
     }
@@ -508,13 +496,13 @@ TEST_F(文件原语, 临时文件的信号处理不动忽略的信号也不传�
 TEST_F(文件原语, 清理只删本程序留下的临时文件) {
     const std::string 出 = 径("出");
     const std::vector<std::string> 删的 = {
-        临时前缀 + "1-0",
-        "语义标记/深/层/" + 临时前缀 + "4194304-18446744073709551615",
-        临时前缀 + "2-0/" + 临时前缀 + "3-1",
+        临时文件前缀 + "1-0",
+        "语义标记/深/层/" + 临时文件前缀 + "4194304-18446744073709551615",
+        临时文件前缀 + "2-0/" + 临时文件前缀 + "3-1",
     };
     const std::vector<std::string> 留的 = {
-        临时前缀 + "1-", 临时前缀 + "-0", 临时前缀 + "1-0.json", 临时前缀 + "1x-0", 临时前缀 + "+1-0",
-        临时前缀 + "1-0-2", 临时前缀.substr(1) + "1-0", "语义标记/甲。棠.json", "占用/" + 临时前缀 + "5-0",
+        临时文件前缀 + "1-", 临时文件前缀 + "-0", 临时文件前缀 + "1-0.json", 临时文件前缀 + "1x-0", 临时文件前缀 + "+1-0",
+        临时文件前缀 + "1-0-2", 临时文件前缀.substr(1) + "1-0", "语义标记/甲。棠.json", "占用/" + 临时文件前缀 + "5-0",
     };
     for (const auto& 名们 : {删的, 留的})
         for (const std::string& p : 名们) {
@@ -522,9 +510,9 @@ TEST_F(文件原语, 清理只删本程序留下的临时文件) {
             写磁盘(出 + "/" + p, "x");
         }
     fs::create_directories(径("外"));
-    写磁盘(径("外/" + 临时前缀 + "6-0"), "外");
+    写磁盘(径("外/" + 临时文件前缀 + "6-0"), "外");
     fs::create_directory_symlink(径("外"), 出 + "/连外");
-    fs::create_symlink(径("外/" + 临时前缀 + "6-0"), 出 + "/" + 临时前缀 + "7-0");
+    fs::create_symlink(径("外/" + 临时文件前缀 + "6-0"), 出 + "/" + 临时文件前缀 + "7-0");
     fs::create_directory_symlink(出, 径("出链"));
     int 锁 = open((出 + "/占用").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(锁, LOCK_EX), 0);
@@ -536,8 +524,8 @@ TEST_F(文件原语, 清理只删本程序留下的临时文件) {
     EXPECT_EQ(r.退出码, 0) << r.标准错误;
     for (const std::string& p : 删的) EXPECT_FALSE(fs::exists(出 + "/" + p)) << p;
     for (const std::string& p : 留的) EXPECT_TRUE(fs::exists(出 + "/" + p)) << p;
-    EXPECT_TRUE(fs::is_directory(出 + "/" + 临时前缀 + "2-0"));
-    EXPECT_TRUE(fs::is_symlink(出 + "/" + 临时前缀 + "7-0"));
-    EXPECT_EQ(磁盘内容(径("外/" + 临时前缀 + "6-0")), "外");
+    EXPECT_TRUE(fs::is_directory(出 + "/" + 临时文件前缀 + "2-0"));
+    EXPECT_TRUE(fs::is_symlink(出 + "/" + 临时文件前缀 + "7-0"));
+    EXPECT_EQ(磁盘内容(径("外/" + 临时文件前缀 + "6-0")), "外");
     EXPECT_FALSE(fs::exists(径("无")));
 }
