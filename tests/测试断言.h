@@ -1,8 +1,18 @@
 // Assertions and fixtures shared by the tests: fatal stops checked in a child process, a
 // temporary folder for each test, and the files of a tree read back.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -51,4 +61,33 @@ inline std::map<std::string, std::string> 树中文件(const std::string& 根) {
         文件[std::filesystem::relative(e.path(), 根).string()] = s.str();
     }
     return 文件;
+}
+
+// From here on this process, and every program it runs, is refused unnamed temporary files
+// (O_TMPFILE fails as on a file system without them), so that output files are named for as
+// long as they are written. For a child process: it cannot be undone.
+inline void 拒绝无名临时文件() {
+    sock_filter 过滤[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, __O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog 程序{static_cast<unsigned short>(std::size(过滤)), 过滤};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &程序) != 0) _exit(124);
+}
+
+// The start of every temporary file's name that an output file of the program takes.
+inline const std::string 临时文件前缀 = ".qz源码树浏览器-临时-";
+
+// The paths below the folder, links not followed, whose last name starts so; sorted.
+inline std::vector<std::string> 临时名们(const std::string& 根) {
+    std::vector<std::string> 名们;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(根))
+        if (e.path().filename().string().starts_with(临时文件前缀))
+            名们.push_back(std::filesystem::relative(e.path(), 根).string());
+    std::sort(名们.begin(), 名们.end());
+    return 名们;
 }

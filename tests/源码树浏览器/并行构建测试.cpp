@@ -218,8 +218,11 @@ TEST_F(并行构建, 中断的重建留下旧文件或新文件) {
         EXPECT_EQ(r.退出码, 0) << "a process of the build was left (2) or it hung (3), round " << 轮;
         auto 现在 = 树中文件(目录 + "/出");
         // A kill between naming a finished temporary file and its rename leaves the file
-        // under its temporary name: a few microseconds of each write.
-        std::erase_if(现在, [](const auto& 项) { return 项.first.ends_with(".临时"); });
+        // under its temporary name (a few microseconds of each write), for the next build to
+        // remove; SIGINT removes it itself.
+        std::erase_if(现在, [&](const auto& 项) {
+            return 信号 == SIGKILL && fs::path(项.first).filename().string().starts_with(临时文件前缀);
+        });
         EXPECT_EQ(现在.size(), 旧.size()) << "round " << 轮;
         for (const auto& [相对, 内容] : 现在) {
             bool 是旧 = 旧.count(相对) && 旧.at(相对) == 内容, 是新 = 新.count(相对) && 新.at(相对) == 内容;

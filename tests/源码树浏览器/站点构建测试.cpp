@@ -100,18 +100,38 @@ TEST_F(站点构建, 没有可阅读的源码文件) {
     EXPECT_FALSE(有("出"));
 }
 
-TEST_F(站点构建, 缺少资源时停在其前) {
+// The resources are copied at the end, but opened first: a run that lacks one stops before it
+// writes anything, and says where it reads them from.
+TEST_F(站点构建, 缺少资源时什么都不写) {
     写资源("");
-    fs::remove(目录 + "/工具/源码树浏览器/资源/界面.css");
     写("树/a。棠", "「未闭");
-    子进程结果 r = 运行({"构建源码", "树", "出"});
-    EXPECT_EQ(r.退出码, 1);
-    EXPECT_EQ(r.标准错误, "正在扫描源码：树\n语义标记生成失败，改用纯文本：a。棠：未关闭的标识符\n源码扫描完成\n"
-                          "无法打开文件：" + 目录 + "/工具/源码树浏览器/资源/界面.css\n读取文件失败\n");
-    EXPECT_EQ(r.标准输出, "");
-    for (const char* 名 : {"语义标记/a。棠.json", "主题.css", "通用.js", "index.html"}) EXPECT_TRUE(有(std::string("出/") + 名)) << 名;
-    EXPECT_FALSE(有("出/界面.css"));
-    EXPECT_FALSE(有("出/.nojekyll"));
+    写("树/夹/b。棠", "「甲」者「乙」也。\n");
+    ASSERT_EQ(运行({"构建源码", "树", "出"}).退出码, 0);
+    写("树/a。棠", "「未闭了");
+    // Every entry of the earlier site, folders included, with its bytes and times.
+    auto 全貌 = [&] {
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> 项们;
+        for (const auto& e : fs::recursive_directory_iterator(目录 + "/出"))
+            项们[fs::relative(e.path(), 目录 + "/出").string()] = {e.is_regular_file() ? 读(fs::relative(e.path(), 目录).string()) : "",
+                                                                  e.last_write_time()};
+        return 项们;
+    };
+    const auto 原貌 = 全貌();
+    for (const char* 资源 : {"网站/共用/主题.css", "网站/共用/界面.js", "工具/源码树浏览器/资源/界面.css"}) {
+        const std::string 内容 = 读(资源);
+        fs::remove(目录 + "/" + 资源);
+        for (const char* 输出 : {"出", "新出"}) {
+            子进程结果 r = 运行({"构建源码", "树", 输出});
+            EXPECT_EQ(r.退出码, 1) << 资源;
+            EXPECT_EQ(r.标准错误, "无法打开文件：" + 目录 + "/" + 资源 +
+                                      "\n读取文件失败\n本程序从当前文件夹读取资源文件，请在本程序仓库的根目录下运行\n")
+                << 资源;
+            EXPECT_EQ(r.标准输出, "");
+        }
+        EXPECT_TRUE(全貌() == 原貌) << 资源;
+        EXPECT_FALSE(有("新出")) << 资源;
+        写(资源, 内容);
+    }
 }
 
 TEST_F(站点构建, 再次构建替换而不清理) {

@@ -60,15 +60,20 @@ int 递归创建文件夹(const char* 路径);
 // the path up to it, then "写入文件失败". The bytes go to a temporary file in the file's own
 // folder, which 完成输出 renames over the old file; until then the old file stays whole, and a
 // failure removes the temporary file before the stop ("无法打开文件：" or "无法写入文件：" +
-// the path, then "写入文件失败").
+// the path, then "写入文件失败"). A temporary file that has a name is removed when SIGINT,
+// SIGTERM or SIGHUP ends the process (which then ends by that signal).
 struct 输出文件 {
     std::string 路径;   // for the messages
     std::string 名;     // in its folder
     std::string 临时名;  // empty while the temporary file is unnamed
     int 夹 = -1;
     int 描述符 = -1;
+    int 在途号 = -1;  // where the signal handler finds the temporary name
 };
 输出文件 打开输出文件(const std::string& 根, const std::string& 路径);
+// The same where the file's own name may be longer than its folder's file system takes: false
+// then, with nothing written but the folders on the way.
+bool 打开输出文件除非名过长(输出文件& 文件, const std::string& 根, const std::string& 路径);
 void 写入输出(输出文件& 文件, const char* 字节, uint64_t 长度);
 // Appends the first 长度 bytes of the open file 来源.
 void 复制入输出(输出文件& 文件, int 来源, uint64_t 长度);
@@ -80,6 +85,14 @@ void 丢弃输出(输出文件& 文件);
 int 打开暂存文件(const std::string& 根);
 // Appends to such a file; a failed write stops as the output file of 路径 would.
 void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::string& 路径);
+// Locks the output root when it exists (waiting for a run that holds it) and removes, anywhere
+// below it, the temporary files that runs killed outright left there: regular files named as
+// this program names them, in no folder that another run holds locked, reached through no link.
+void 清理输出文件夹(const std::string& 根);
+
+// Opens the file as a whole read would; where that read would stop, stops the same way, with
+// the line 说明 after its message.
+void 确认可读取(const char* 路径, const char* 说明);
 
 // Whether a path can be examined (links followed) and a folder opened: what the tests and
 // the listing would stop the run for otherwise.

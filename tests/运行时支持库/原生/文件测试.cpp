@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -305,6 +308,8 @@ TEST_F(文件原语, 致命失败先报路径再报原因) {
         {"读文本 不存在", [&] { 棠符_同步读取文件(值("无")); }, "无法打开文件：" + 无 + "\n读取文件失败\n"},
         {"读文本 文件夹", [&] { 棠符_同步读取文件(值("夹")); }, "无法打开文件：" + 夹 + "\n读取文件失败\n"},
         {"读文本 超限", [&] { 棠符_同步读取文件(值("上限")); }, "字节串长度超过运行时上限\n"},
+        {"确认可读取 不存在", [&] { 确认可读取(无.c_str(), "说明"); }, "无法打开文件：" + 无 + "\n读取文件失败\n说明\n"},
+        {"确认可读取 文件夹", [&] { 确认可读取(夹.c_str(), "说明"); }, "无法打开文件：" + 夹 + "\n读取文件失败\n说明\n"},
         {"读字节串 不存在", [&] { 棠符_同步读取文件字节串(值("无")); },
          "无法打开文件：" + 无 + "\n读取文件字节串失败\n"},
         {"读字节串 文件夹", [&] { 棠符_同步读取文件字节串(值("夹")); },
@@ -385,4 +390,142 @@ TEST_F(文件原语, 大文件逐字节往返) {
     棠符_预留空间(棠符栈开始, 0, 文本块槽数(大小) + 路径槽数);
     棠符_同步写入文件(径值("大2"), 新文本(内容));
     EXPECT_TRUE(磁盘内容(径("大2")) == 内容);
+}
+
+// ---- Output files: temporary names, their clean-up, the signals that end a run -----------
+
+namespace {
+
+void 写出(const std::string& 根, const std::string& 路径, const std::string& 内容) {
+    输出文件 f = 打开输出文件(根, 路径);
+    写入输出(f, 内容.data(), 内容.size());
+    完成输出(f);
+}
+
+}  // namespace
+
+// The temporary name does not grow with the target's: a name of the file system's largest
+// length is written, named or unnamed while it is written; one longer is refused before
+// anything is made.
+TEST_F(文件原语, 输出文件名可长到文件系统的上限) {
+    const std::string 根 = 径("出"), 最长 = [] {
+        std::string s;
+        while (s.size() < 255) s += "长";
+        return s;
+    }();
+    ASSERT_EQ(最长.size(), 255u);
+    for (bool 有无名文件 : {true, false}) {
+        子进程结果 r = 在子进程中运行([&] {
+            if (!有无名文件) 拒绝无名临时文件();
+            写出(根, 根 + "/夹/" + 最长, "满");
+            输出文件 f;
+            if (打开输出文件除非名过长(f, 根, 根 + "/夹/" + 最长 + "x")) _exit(3);
+        });
+        EXPECT_EQ(r.退出码, 0) << r.标准错误;
+        EXPECT_EQ(磁盘内容(根 + "/夹/" + 最长), "满");
+        std::vector<std::string> 名们;
+        for (const auto& e : fs::directory_iterator(根 + "/夹")) 名们.push_back(e.path().filename().string());
+        EXPECT_EQ(名们, std::vector<std::string>{最长}) << 有无名文件;
+        fs::remove_all(根);
+    }
+    期望致命停止([&] { 打开输出文件(根, 根 + "/" + 最长 + "x"); },
+                 "无法打开文件：" + 根 + "/" + 最长 + "x\n写入文件失败\n");
+}
+
+// A file written under a name of its own: SIGINT, SIGTERM and SIGHUP remove it and end the
+// process by the signal; after SIGKILL the clean-up of the next build removes it.
+TEST_F(文件原语, 信号结束时删除有名的临时文件) {
+    const std::string 根 = 径("出");
+    for (int 信号 : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        子进程结果 r = 在子进程中运行([&] {
+            拒绝无名临时文件();
+            输出文件 f = 打开输出文件(根, 根 + "/语义标记/长长长长长长长长长长长长长长长长长长。棠.json");
+            写入输出(f, "半", 3);
+            std::printf("%d %s\n", getpid(), 临时名们(根).at(0).c_str());
+            std::fflush(stdout);
+            raise(信号);
+            _exit(3);
+        });
+        SCOPED_TRACE(信号);
+        EXPECT_EQ(r.信号, 信号) << r.退出码 << r.标准错误;
+        const std::string 进程号 = r.标准输出.substr(0, r.标准输出.find(' '));
+        // Short: the process number and a count, not the target's name.
+        EXPECT_TRUE(r.标准输出.starts_with(进程号 + " 语义标记/" + 临时文件前缀 + 进程号 + "-")) << r.标准输出;
+        EXPECT_EQ(临时名们(根).size(), 信号 == SIGKILL ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(根 + "/语义标记/长长长长长长长长长长长长长长长长长长。棠.json"));
+    }
+    EXPECT_EQ(在子进程中运行([&] { 清理输出文件夹(根); }).退出码, 0);
+    EXPECT_EQ(临时名们(根), std::vector<std::string>{});
+}
+
+// The handler leaves a signal ignored from the start as it was, and a child forked after it
+// is set (a worker) ends by the signals as it would without it.
+TEST_F(文件原语, 临时文件的信号处理不动忽略的信号也不传给子进程) {
+    const std::string 根 = 径("出");
+    子进程结果 r = 在子进程中运行([&] {
+        拒绝无名临时文件();
+        signal(SIGHUP, SIG_IGN);
+        输出文件 f = 打开输出文件(根, 根 + "/甲");
+        写入输出(f, "甲", 3);
+        raise(SIGHUP);
+        auto 处理 = [](int 信号) {
+            struct sigaction a;
+            sigaction(信号, nullptr, &a);
+            return a.sa_handler == SIG_DFL ? "默认" : a.sa_handler == SIG_IGN ? "忽略" : "处理";
+        };
+        std::printf("%s %s %s\n", 处理(SIGINT), 处理(SIGTERM), 处理(SIGHUP));
+        std::fflush(stdout);
+        pid_t 子 = fork();
+        if (子 == 0) {
+            std::printf("%s %s %s\n", 处理(SIGINT), 处理(SIGTERM), 处理(SIGHUP));
+            std::fflush(stdout);
+            _exit(0);
+        }
+        waitpid(子, nullptr, 0);
+        完成输出(f);
+    });
+    EXPECT_EQ(r.退出码, 0) << r.标准错误;
+    EXPECT_EQ(r.标准输出, "处理 处理 忽略\n默认 默认 忽略\n");
+    EXPECT_EQ(磁盘内容(根 + "/甲"), "甲");
+    EXPECT_EQ(临时名们(根), std::vector<std::string>{});
+}
+
+// Only regular files named as the program names its temporary files go, anywhere below the
+// root (itself named through a link); links are neither followed nor removed, and a folder
+// that another run holds locked is left alone. A missing root stays missing.
+TEST_F(文件原语, 清理只删本程序留下的临时文件) {
+    const std::string 出 = 径("出");
+    const std::vector<std::string> 删的 = {
+        临时文件前缀 + "1-0",
+        "语义标记/深/层/" + 临时文件前缀 + "4194304-18446744073709551615",
+        临时文件前缀 + "2-0/" + 临时文件前缀 + "3-1",
+    };
+    const std::vector<std::string> 留的 = {
+        临时文件前缀 + "1-", 临时文件前缀 + "-0", 临时文件前缀 + "1-0.json", 临时文件前缀 + "1x-0", 临时文件前缀 + "+1-0",
+        临时文件前缀 + "1-0-2", 临时文件前缀.substr(1) + "1-0", "语义标记/甲。棠.json", "占用/" + 临时文件前缀 + "5-0",
+    };
+    for (const auto& 名们 : {删的, 留的})
+        for (const std::string& p : 名们) {
+            fs::create_directories(fs::path(出 + "/" + p).parent_path());
+            写磁盘(出 + "/" + p, "x");
+        }
+    fs::create_directories(径("外"));
+    写磁盘(径("外/" + 临时文件前缀 + "6-0"), "外");
+    fs::create_directory_symlink(径("外"), 出 + "/连外");
+    fs::create_symlink(径("外/" + 临时文件前缀 + "6-0"), 出 + "/" + 临时文件前缀 + "7-0");
+    fs::create_directory_symlink(出, 径("出链"));
+    int 锁 = open((出 + "/占用").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(锁, LOCK_EX), 0);
+    子进程结果 r = 在子进程中运行([&] {
+        清理输出文件夹(径("出链"));
+        清理输出文件夹(径("无"));
+    });
+    close(锁);
+    EXPECT_EQ(r.退出码, 0) << r.标准错误;
+    for (const std::string& p : 删的) EXPECT_FALSE(fs::exists(出 + "/" + p)) << p;
+    for (const std::string& p : 留的) EXPECT_TRUE(fs::exists(出 + "/" + p)) << p;
+    EXPECT_TRUE(fs::is_directory(出 + "/" + 临时文件前缀 + "2-0"));
+    EXPECT_TRUE(fs::is_symlink(出 + "/" + 临时文件前缀 + "7-0"));
+    EXPECT_EQ(磁盘内容(径("外/" + 临时文件前缀 + "6-0")), "外");
+    EXPECT_FALSE(fs::exists(径("无")));
 }
