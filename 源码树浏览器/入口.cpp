@@ -23,6 +23,7 @@
 #include "拓展库/网页客户端/核心.h"
 #include "构建基础/文件夹遍历.h"
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数学运算/数组转换.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/操作系统/命令行参数.h"
 #include "标准库/操作系统/文件系统.h"
@@ -230,9 +231,12 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 // Captures the output folder, relative path, source and the site flag; given the raised
 // text. A site build's file is shown plain: null for its article.
 棠符_函数_带捕获(高亮失败, 1, 1, 4)
-    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-        return 做({"语义标记生成失败，改用纯文本：", 视图(棠符_捕获(1)), "：", 视图(棠符_参数(0))});
-    });
+    {
+        const std::string 路径 = 可见文字(视图(棠符_捕获(1)));
+        棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({"语义标记生成失败，改用纯文本：", 路径, "：", 视图(棠符_参数(0))});
+        });
+    }
     if (本工作.在工作进程) {
         本工作.失败行 = 视图(棠符_局部(0));
     } else {
@@ -631,7 +635,7 @@ void 站点构建::停止工作者(bool 强制) {
             return 站点动作::本进程构建;
         }
         if (首.态 == 站点项::状态::被信号终止) {
-            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 首.相对路径.c_str());
+            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 可见文字(首.相对路径).c_str());
             报错并中止("构建源码文件失败");
         }
         if (有进展) continue;
@@ -838,22 +842,35 @@ bool 在其中(棠符值 标识, 棠符值 列) {
 }
 
 constexpr std::string_view 链出前缀 = "跳过源码树外的符号链接：";
+constexpr std::string_view 不在前缀 = "跳过无法读取的条目：";
+
+// A line of the walk about an entry: the prefix, then the entry's relative path.
+棠符值 条目行之(棠符值* 帧, uint64_t 存活槽数, std::string_view 前缀, 棠符值 相对路径) {
+    const std::string 路径 = 可见文字(视图(相对路径));
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({前缀, 路径}); });
+}
 
 // The slots of the walk: the level stack and the names left (a 文件夹遍历, whose levels hold
 // the relative path of the folder above, the tree's last piece before this folder's item and
 // the file number at entry), the relative folder, the builders of the tree's pieces and of the
 // articles, the next file number and the identities of the open folders (the root's last, null
-// before the first folder); then what the walk learns of one name, the tree's text at the end,
-// and the real root (null until a name needs it).
+// before the first folder); then what the walk learns of one name (the errno of its look or
+// of its listing, a line about it, the names of a folder), the tree's text at the end, and the
+// real root (null until a name needs it).
 enum 走树槽 : uint64_t {
-    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹,
-    名, 相对路径, 真实路径, 是夹, 是文件, 链出行, 夹标识, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
+    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹, 名, 相对路径, 真实路径, 错误号,
+    是夹, 是文件, 条目行, 夹标识, 夹名们, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
 };
 
 // (source root)(output folder)(relative folder)(names)(first number)(default path)(site):
 // the fragment of the names. A site build (site 阳) hands each source file to the site's
 // queue, which finishes it in turn, and its fragment holds no articles; otherwise each file
 // is built as the walk reaches it and the fragment holds the articles.
+//
+// An entry that is gone when it is looked at or listed (removed since the listing, a dangling
+// link such as an editor's lock file, a link loop) is skipped with a line that says so: a
+// tree being edited must not stop the build. A line about an entry goes out before the next
+// name is taken, in the site's queue where there is one.
 棠符_函数(走源码树, 7, 走树槽数)
     棠符_局部(层栈) = 空列;
     棠符_局部(余名) = 棠符_参数(3);
@@ -862,6 +879,14 @@ enum 走树槽 : uint64_t {
     建列开始(棠符_局部(文首), 棠符_局部(文末));
     棠符_局部(下个号) = 棠符_参数(4);
     for (;;) {
+        if (!是(棠符_局部(条目行), 种类::空值)) {
+            if (爻之(棠符_参数(6))) {
+                本站.交出行(视图(棠符_局部(条目行)));
+            } else {
+                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(条目行));
+            }
+            棠符_局部(条目行) = 空值;
+        }
         {
             // Back in the folder above: the item of the folder left is closed, or goes when it
             // added no file.
@@ -890,16 +915,29 @@ enum 走树槽 : uint64_t {
             });
         }
         棠符_调用(棠符_局部(真实路径), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(相对路径)));
-        // Where the walk is to stop the run, the files before have all to be finished first.
-        if (爻之(棠符_参数(6)) && 本站.有未完成() && !可查看(棠符值转字符串(棠符_局部(真实路径)))) {
-            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+        {
+            struct stat 状态 {};
+            const int 错 = 查看条目(棠符值转字符串(棠符_局部(真实路径)), 状态);
+            棠符_局部(错误号) = 整数值(错);
+            棠符_局部(是夹) = 零描述爻值(错 == 0 && S_ISDIR(状态.st_mode));
+            棠符_局部(是文件) = 零描述爻值(错 == 0 && S_ISREG(状态.st_mode));
+            if (爻之(棠符_局部(是夹))) 棠符_局部(夹标识) = 新元组(整数值(int64_t(状态.st_dev)), 整数值(int64_t(状态.st_ino)));
         }
-        棠符_调用(棠符_局部(是夹), 文件系统::路径是文件夹, 棠符_局部(真实路径));
+        if (整数之(棠符_局部(错误号)) != 0) {
+            if (已不在(int(整数之(棠符_局部(错误号))))) {
+                棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                continue;
+            }
+            // The run stops here: the files before are all finished first.
+            if (爻之(棠符_参数(6))) {
+                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+            }
+            条目查看失败(棠符值转字符串(棠符_局部(真实路径)));
+        }
         if (爻之(棠符_局部(是夹))) {
             if (是忽略目录(棠符_局部(名))) continue;
-        } else {
-            棠符_调用(棠符_局部(是文件), 文件系统::路径是普通文件, 棠符_局部(真实路径));
-            if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) continue;
+        } else if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) {
+            continue;
         }
         // What would be read or walked: a link out of the tree is neither, and says so.
         if (是(棠符_局部(真实根), 种类::空值)) {
@@ -907,21 +945,34 @@ enum 走树槽 : uint64_t {
             棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
         }
         if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
-            棠符_局部(链出行) =
-                合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
-            if (爻之(棠符_参数(6))) {
-                本站.交出行(视图(棠符_局部(链出行)));
-            } else {
-                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(链出行));
-            }
+            棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 链出前缀, 棠符_局部(相对路径));
             continue;
         }
         if (爻之(棠符_局部(是夹))) {
             if (是(棠符_局部(打开的夹), 种类::空值)) 棠符_局部(打开的夹) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
-            棠符_局部(夹标识) = 棠符_文件夹标识(棠符_局部(真实路径));
             // A folder already open above (a link back up) would be walked without end;
             // its files are on the page already.
             if (在其中(棠符_局部(夹标识), 棠符_局部(打开的夹))) continue;
+            {
+                文件夹条目 条目{};
+                const int 错 = 读取文件夹条目或错误(棠符值转字符串(棠符_局部(真实路径)), 条目);
+                棠符_局部(错误号) = 整数值(错);
+                if (错 == 0) {
+                    棠符_本帧预留空间(文件夹条目槽数(条目));
+                    棠符_局部(夹名们) = 文件夹条目转棠符值(条目);
+                }
+            }
+            if (整数之(棠符_局部(错误号)) != 0) {
+                if (已不在(int(整数之(棠符_局部(错误号))))) {
+                    棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                    continue;
+                }
+                if (爻之(棠符_参数(6))) {
+                    棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+                }
+                文件夹打开失败(棠符值转字符串(棠符_局部(真实路径)));
+            }
+            棠符_调用(棠符_局部(夹名们), 标准库::数学运算::数组转换::数组转多态列, 棠符_局部(夹名们));
             棠符_局部(打开的夹) = 列缀(棠符_局部(夹标识), 棠符_局部(打开的夹));
             文件夹遍历{棠符_局部(层栈), 棠符_局部(余名)}.进入(棠符_局部(相对夹), 棠符_局部(树末), 棠符_局部(下个号));
             {
@@ -931,10 +982,7 @@ enum 走树槽 : uint64_t {
             }
             建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(夹项));
             棠符_局部(相对夹) = 棠符_局部(相对路径);
-            if (爻之(棠符_参数(6)) && 本站.有未完成() && !可打开文件夹(棠符值转字符串(棠符_局部(真实路径)))) {
-                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
-            }
-            棠符_调用(棠符_局部(余名), 文件系统::读文件夹, 棠符_局部(真实路径));
+            棠符_局部(余名) = 棠符_局部(夹名们);
             continue;
         }
         if (爻之(棠符_参数(6))) {

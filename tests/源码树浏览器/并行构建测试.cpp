@@ -96,7 +96,7 @@ TEST_F(并行构建, 与一个进程的相同) {
              写语料树();
              fs::create_symlink(目录 + "/没有", 目录 + "/树/乙/断开");
          },
-         {}, 1},
+         {}, 0},
         // Too big for a worker's share of the heap, not for the whole: built by the parent.
         {"大于工作进程的一份",
          [&] {

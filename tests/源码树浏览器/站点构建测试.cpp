@@ -327,25 +327,6 @@ TEST_F(站点构建, 符号链接) {
     EXPECT_EQ(读("出/index.html").find("root:"), std::string::npos);
 }
 
-TEST_F(站点构建, 断开的链接停止运行) {
-    写资源("");
-    for (const char* 名 : {"无处", "node_modules", ".git"}) {
-        fs::remove_all(目录 + "/树");
-        写("树/夹/a。棠", "「未闭");
-        fs::create_symlink(目录 + "/没有", 目录 + "/树/" + 名);
-        子进程结果 r = 运行({"构建源码", "树", "出"});
-        EXPECT_EQ(r.退出码, 1) << 名;
-        const std::string 停 = "无法读取路径状态：树/" + std::string(名) + "\n判断路径是否为文件夹失败\n";
-        const bool 先走夹 = 列出("树").front() == "夹";
-        EXPECT_EQ(r.标准错误, "正在扫描源码：树\n" +
-                                  std::string(先走夹 ? "语义标记生成失败，改用纯文本：夹/a。棠：未关闭的标识符\n" : "") + 停)
-            << 名;
-        EXPECT_EQ(r.标准输出, "");
-        EXPECT_EQ(有("出/语义标记/夹/a。棠.json"), 先走夹) << "earlier tag files stay";
-        EXPECT_FALSE(有("出/index.html"));
-    }
-}
-
 TEST_F(站点构建, 不经符号链接写入) {
     写资源("");
     写("树/a。棠", "「未闭");
