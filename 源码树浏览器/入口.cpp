@@ -393,7 +393,7 @@ static_assert(语言 == "tangfu");
 // prefix; such a file is built again with the counter set to its own start.
 
 struct 站点项 {
-    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止 };
+    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止, 结果损坏 };
     std::string 行;  // a line for standard error in its place, instead of a file
     std::string 真实路径, 相对路径;
     int64_t 序号 = 0;
@@ -418,14 +418,20 @@ std::string 标记文件路径(std::string_view 输出目录, std::string_view �
     return std::string(段.前) + std::string(段.分隔) + std::string(段.后);
 }
 
+// After the heap-exhausted report of a site build: the file it was building, if any, and the
+// setting that raises the maximum.
+void 堆用尽附言();
+
 class 站点构建 {
   public:
     std::string 输出目录, 网页路径;
     int 暂存 = -1;
     uint64_t 文章字节 = 0;
+    std::string 在建;  // the relative path of the file built in this process, while it is
 
     void 开始(std::string 目录, std::string 路径) {
         结束();
+        棠符_堆用尽附言 = &堆用尽附言;
         输出目录 = std::move(目录);
         网页路径 = std::move(路径);
         计数起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
@@ -440,6 +446,7 @@ class 站点构建 {
     void 结束() {
         for (工作进程& w : 工作者) 结束工作进程(w, true);
         if (暂存 >= 0) close(暂存);
+        棠符_堆用尽附言 = nullptr;
         *this = {};
     }
 
@@ -503,6 +510,16 @@ class 站点构建 {
     uint64_t 工作者文件上限() const { return 最大堆大小 * sizeof(棠符值) / 工作者上限 / 128; }
 };
 站点构建 本站;
+
+void 堆用尽附言() {
+    const unsigned long long 上限 = 最大堆大小 * sizeof(棠符值) >> 20;
+    if (本站.在建.empty()) {
+        std::fprintf(stderr, "构建静态站时堆空间用尽；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n", 上限);
+        return;
+    }
+    std::fprintf(stderr, "构建源码文件时堆空间用尽：%s；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n",
+                 可见文字(本站.在建).c_str(), 上限);
+}
 
 // Files dispatched ahead of the first unfinished one: enough to keep every worker busy, few
 // enough that the results waiting for their turn stay small.
@@ -579,17 +596,20 @@ bool 站点构建::派发() {
 }
 
 // A worker's result, or its end: a worker that ended by itself (a fatal stop, an exhausted
-// heap) leaves its file to be built here; one ended by a signal, to be reported.
+// heap) leaves its file to be built here; one ended by a signal, or one whose result is not
+// whole, to be reported in the file's turn.
 void 站点构建::收取(size_t w) {
     站点项* 项 = 在做[w];
     读取结果 r = 读取可得结果(工作者[w]);
     if (r == 读取结果::待续) return;
-    if (r == 读取结果::已结束) {
-        int 状态 = 结束工作进程(工作者[w], false);
+    if (r != 读取结果::有消息) {
+        int 状态 = 结束工作进程(工作者[w], r == 读取结果::已损坏);
         工作者.erase(工作者.begin() + long(w));
         在做.erase(在做.begin() + long(w));
         if (!项) return;
-        项->态 = 状态 > 128 ? 站点项::状态::被信号终止 : 站点项::状态::待本进程;
+        项->态 = r == 读取结果::已损坏 ? 站点项::状态::结果损坏
+                 : 状态 > 128         ? 站点项::状态::被信号终止
+                                      : 站点项::状态::待本进程;
         项->独自 = true;
         项->信号 = 状态 - 128;
         return;
@@ -599,7 +619,7 @@ void 站点构建::收取(size_t w) {
     项->抽取数 = int64_t(读.数());
     const bool 已回退 = 读.数(), 计数相关 = 读.数();
     在做[w] = nullptr;
-    if (!项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
+    if (!读.损坏 && !项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
         项->须定起点 = true;
         项->态 = 站点项::状态::待派;
         return;
@@ -608,7 +628,7 @@ void 站点构建::收取(size_t w) {
     项->标记文本 = 读.文();
     项->文章 = 读.文();
     项->结果 = std::move(结果);
-    项->态 = 站点项::状态::已得;
+    项->态 = 读.完整() ? 站点项::状态::已得 : 站点项::状态::结果损坏;
 }
 
 void 站点构建::停止工作者(bool 强制) {
@@ -636,6 +656,10 @@ void 站点构建::停止工作者(bool 强制) {
         }
         if (首.态 == 站点项::状态::被信号终止) {
             std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 可见文字(首.相对路径).c_str());
+            报错并中止("构建源码文件失败");
+        }
+        if (首.态 == 站点项::状态::结果损坏) {
+            std::fprintf(stderr, "构建源码文件的工作进程送回的结果不完整：%s\n", 可见文字(首.相对路径).c_str());
             报错并中止("构建源码文件失败");
         }
         if (有进展) continue;
@@ -721,11 +745,13 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
 // (real path)(relative path)(number)(default): one file of a site build, read, highlighted
 // and written out. Locals: 0 the source, 1 its tags (null when it is shown plain).
 棠符_函数(站点文件, 4, 2)
+    本站.在建 = 视图(棠符_参数(1));
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
     记下计数相关(视图(棠符_局部(0)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
              新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 阳));
     写站点文章(棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
+    本站.在建.clear();
     棠符_返回(空值);
 棠符_结束
 
@@ -740,12 +766,15 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
             if (!读取任务(本工作.管道.任务端, 任务)) _exit(0);
             消息读 读{任务};
             const bool 定了起点 = 读.数();
-            const int64_t 起点 = int64_t(读.数());
+            const int64_t 起点 = int64_t(读.数()), 序号 = int64_t(读.数());
+            const bool 默认 = 读.数();
+            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            // A job that is not whole: the parent, seeing this worker end, builds the file.
+            if (!读.完整()) _exit(1);
             if (定了起点) 拓展库::顺序标识符::顺序标识符::置下个序数(起点);
             本工作.起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
-            本工作.序号 = int64_t(读.数());
-            本工作.默认 = 读.数();
-            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            本工作.序号 = 序号;
+            本工作.默认 = 默认;
             本工作.失败行.clear();
             棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({真实}); });
             棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({相对}); });

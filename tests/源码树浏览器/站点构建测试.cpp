@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -600,6 +601,9 @@ TEST_F(站点构建, 超出内存的文件停在堆用尽) {
         _exit(127);
     });
     EXPECT_EQ(r.退出码, 1);
-    EXPECT_TRUE(r.标准错误.ends_with("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n")) << r.标准错误;
+    EXPECT_TRUE(std::regex_search(r.标准错误, std::regex("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n"
+                                                         "构建源码文件时堆空间用尽：大。棠；可用 QZ_GC_MAX_HEAP_SIZE_MB "
+                                                         "调高上限（当前 [0-9]+ MB）\n$")))
+        << r.标准错误;
 #endif
 }
