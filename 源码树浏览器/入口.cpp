@@ -418,8 +418,8 @@ std::string 标记文件路径(std::string_view 输出目录, std::string_view �
     return std::string(段.前) + std::string(段.分隔) + std::string(段.后);
 }
 
-// After the heap-exhausted report of a site build: the file it was building, if any, and the
-// setting that raises the maximum.
+// After the heap-exhausted report of a site build: the file it was building, if it was
+// building one, and the setting that raises the maximum.
 void 堆用尽附言();
 
 class 站点构建 {
@@ -512,13 +512,9 @@ class 站点构建 {
 站点构建 本站;
 
 void 堆用尽附言() {
-    const unsigned long long 上限 = 最大堆大小 * sizeof(棠符值) >> 20;
-    if (本站.在建.empty()) {
-        std::fprintf(stderr, "构建静态站时堆空间用尽；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n", 上限);
-        return;
-    }
+    if (本站.在建.empty()) return;
     std::fprintf(stderr, "构建源码文件时堆空间用尽：%s；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n",
-                 可见文字(本站.在建).c_str(), 上限);
+                 可见文字(本站.在建).c_str(), (unsigned long long)(最大堆大小 * sizeof(棠符值) >> 20));
 }
 
 // Files dispatched ahead of the first unfinished one: enough to keep every worker busy, few
@@ -954,7 +950,11 @@ enum 走树槽 : uint64_t {
         }
         if (整数之(棠符_局部(错误号)) != 0) {
             if (已不在(int(整数之(棠符_局部(错误号))))) {
-                棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                // "." and ".." of a folder removed meanwhile are that folder and the one above,
+                // no entries of their own: they go without a line.
+                if (视图(棠符_局部(名)) != "." && 视图(棠符_局部(名)) != "..") {
+                    棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                }
                 continue;
             }
             // The run stops here: the files before are all finished first.

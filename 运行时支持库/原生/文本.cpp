@@ -453,18 +453,30 @@ void 追加可见文字(std::string& 出, std::string_view 文) {
     出.append(文.data() + 段起, 文.size() - 段起);
 }
 
+namespace {
+// Where a quote of the text ends: after 字符上限 characters, or at its end.
+uint64_t 引文止(std::string_view 文, uint64_t 字符上限) {
+    if (字符上限 == 不限字符) return 文.size();
+    return std::min<uint64_t>(字符起点(reinterpret_cast<const unsigned char*>(文.data()), 文.size(), 字符上限), 文.size());
+}
+void 追加余下(std::string& 出, std::string_view 余) {
+    if (余.empty()) return;
+    const uint64_t 个数 = 字符个数(reinterpret_cast<const unsigned char*>(余.data()), 余.size());
+    出 += "……（余下 " + std::to_string(个数) + " 个字符从略）";
+}
+}  // namespace
+
 void 截断引文(std::string& 文, uint64_t 字符上限) {
-    const auto* p = reinterpret_cast<const unsigned char*>(文.data());
-    const uint64_t 止 = 字符起点(p, 文.size(), 字符上限);
-    if (止 >= 文.size()) return;
-    const uint64_t 余下 = 字符个数(p + 止, 文.size() - 止);
+    const uint64_t 止 = 引文止(文, 字符上限);
+    const std::string 余 = 文.substr(止);
     文.resize(止);
-    文 += "……（余下 " + std::to_string(余下) + " 个字符从略）";
+    追加余下(文, 余);
 }
 
 std::string 可见文字(std::string_view 文, uint64_t 字符上限) {
+    const uint64_t 止 = 引文止(文, 字符上限);
     std::string 出;
-    追加可见文字(出, 文);
-    if (字符上限 != 不限字符) 截断引文(出, 字符上限);
+    追加可见文字(出, 文.substr(0, 止));
+    追加余下(出, 文.substr(止));
     return 出;
 }
