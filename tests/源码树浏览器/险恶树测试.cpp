@@ -27,25 +27,12 @@ namespace {
 
 const std::string 可解析 = "「甲」者「乙」也。\n";
 
-struct 构建结果 {
-    子进程结果 进程;
-    std::map<std::string, std::string> 文件;
-};
-
 class 险恶树 : public 站点构建 {
   protected:
     void SetUp() override {
         站点构建::SetUp();
         入口::设置定义();
         写资源("");
-    }
-    // Builds 树 into a fresh 出 with the given number of processes.
-    构建结果 构建(uint64_t 进程数, std::map<std::string, std::string> 环境 = {}) {
-        fs::remove_all(目录 + "/出");
-        环境["QZ_WORKERS"] = std::to_string(进程数);
-        构建结果 r{运行({"构建源码", "树", "出"}, false, 环境), {}};
-        if (fs::exists(目录 + "/出")) r.文件 = 树中文件(目录 + "/出");
-        return r;
     }
     // Standard error of the list-building walk over the root's listing, called in a child.
     std::string 列表路径的标准错误() {
