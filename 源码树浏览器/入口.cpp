@@ -23,6 +23,7 @@
 #include "拓展库/网页客户端/核心.h"
 #include "构建基础/文件夹遍历.h"
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数学运算/数组转换.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/操作系统/命令行参数.h"
 #include "标准库/操作系统/文件系统.h"
@@ -230,9 +231,12 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 // Captures the output folder, relative path, source and the site flag; given the raised
 // text. A site build's file is shown plain: null for its article.
 棠符_函数_带捕获(高亮失败, 1, 1, 4)
-    棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-        return 做({"语义标记生成失败，改用纯文本：", 视图(棠符_捕获(1)), "：", 视图(棠符_参数(0))});
-    });
+    {
+        const std::string 路径 = 可见文字(视图(棠符_捕获(1)));
+        棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+            return 做({"语义标记生成失败，改用纯文本：", 路径, "：", 视图(棠符_参数(0))});
+        });
+    }
     if (本工作.在工作进程) {
         本工作.失败行 = 视图(棠符_局部(0));
     } else {
@@ -389,7 +393,7 @@ static_assert(语言 == "tangfu");
 // prefix; such a file is built again with the counter set to its own start.
 
 struct 站点项 {
-    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止 };
+    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止, 结果损坏 };
     std::string 行;  // a line for standard error in its place, instead of a file
     std::string 真实路径, 相对路径;
     int64_t 序号 = 0;
@@ -420,8 +424,12 @@ std::string 标记文件路径(std::string_view 输出目录, std::string_view �
 // A tag file whose name the output folder's file system cannot hold is left out, with this
 // line in its file's place; the page shows the file all the same.
 void 报告标记名过长(std::string_view 相对路径) {
-    标准错误写行(("无法写入语义标记文件（文件名过长）：" + std::string(相对路径)).c_str());
+    标准错误写行(("无法写入语义标记文件（文件名过长）：" + 可见文字(相对路径)).c_str());
 }
+
+// After the heap-exhausted report of a site build: the file it was building, if it was
+// building one, and the setting that raises the maximum.
+void 堆用尽附言();
 
 class 站点构建 {
   public:
@@ -429,9 +437,11 @@ class 站点构建 {
     int 暂存 = -1;
     uint64_t 文章字节 = 0;
     bool 标记名过长 = false;  // the head, built here, could not have its tag file
+    std::string 在建;  // the relative path of the file built in this process, while it is
 
     void 开始(std::string 目录, std::string 路径) {
         结束();
+        棠符_堆用尽附言 = &堆用尽附言;
         输出目录 = std::move(目录);
         网页路径 = std::move(路径);
         清理输出文件夹(输出目录);
@@ -447,6 +457,7 @@ class 站点构建 {
     void 结束() {
         for (工作进程& w : 工作者) 结束工作进程(w, true);
         if (暂存 >= 0) close(暂存);
+        棠符_堆用尽附言 = nullptr;
         *this = {};
     }
 
@@ -510,6 +521,12 @@ class 站点构建 {
     uint64_t 工作者文件上限() const { return 最大堆大小 * sizeof(棠符值) / 工作者上限 / 128; }
 };
 站点构建 本站;
+
+void 堆用尽附言() {
+    if (本站.在建.empty()) return;
+    std::fprintf(stderr, "构建源码文件时堆空间用尽：%s；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n",
+                 可见文字(本站.在建).c_str(), (unsigned long long)(最大堆大小 * sizeof(棠符值) >> 20));
+}
 
 // Files dispatched ahead of the first unfinished one: enough to keep every worker busy, few
 // enough that the results waiting for their turn stay small.
@@ -590,17 +607,20 @@ bool 站点构建::派发() {
 }
 
 // A worker's result, or its end: a worker that ended by itself (a fatal stop, an exhausted
-// heap) leaves its file to be built here; one ended by a signal, to be reported.
+// heap) leaves its file to be built here; one ended by a signal, or one whose result is not
+// whole, to be reported in the file's turn.
 void 站点构建::收取(size_t w) {
     站点项* 项 = 在做[w];
     读取结果 r = 读取可得结果(工作者[w]);
     if (r == 读取结果::待续) return;
-    if (r == 读取结果::已结束) {
-        int 状态 = 结束工作进程(工作者[w], false);
+    if (r != 读取结果::有消息) {
+        int 状态 = 结束工作进程(工作者[w], r == 读取结果::已损坏);
         工作者.erase(工作者.begin() + long(w));
         在做.erase(在做.begin() + long(w));
         if (!项) return;
-        项->态 = 状态 > 128 ? 站点项::状态::被信号终止 : 站点项::状态::待本进程;
+        项->态 = r == 读取结果::已损坏 ? 站点项::状态::结果损坏
+                 : 状态 > 128         ? 站点项::状态::被信号终止
+                                      : 站点项::状态::待本进程;
         项->独自 = true;
         项->信号 = 状态 - 128;
         return;
@@ -610,7 +630,7 @@ void 站点构建::收取(size_t w) {
     项->抽取数 = int64_t(读.数());
     const bool 已回退 = 读.数(), 计数相关 = 读.数();
     在做[w] = nullptr;
-    if (!项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
+    if (!读.损坏 && !项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
         项->须定起点 = true;
         项->态 = 站点项::状态::待派;
         return;
@@ -619,7 +639,7 @@ void 站点构建::收取(size_t w) {
     项->标记文本 = 读.文();
     项->文章 = 读.文();
     项->结果 = std::move(结果);
-    项->态 = 站点项::状态::已得;
+    项->态 = 读.完整() ? 站点项::状态::已得 : 站点项::状态::结果损坏;
 }
 
 void 站点构建::停止工作者(bool 强制) {
@@ -646,7 +666,11 @@ void 站点构建::停止工作者(bool 强制) {
             return 站点动作::本进程构建;
         }
         if (首.态 == 站点项::状态::被信号终止) {
-            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 首.相对路径.c_str());
+            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 可见文字(首.相对路径).c_str());
+            报错并中止("构建源码文件失败");
+        }
+        if (首.态 == 站点项::状态::结果损坏) {
+            std::fprintf(stderr, "构建源码文件的工作进程送回的结果不完整：%s\n", 可见文字(首.相对路径).c_str());
             报错并中止("构建源码文件失败");
         }
         if (有进展) continue;
@@ -741,11 +765,13 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
 // (real path)(relative path)(number)(default): one file of a site build, read, highlighted
 // and written out. Locals: 0 the source, 1 its tags (null when it is shown plain).
 棠符_函数(站点文件, 4, 2)
+    本站.在建 = 视图(棠符_参数(1));
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
     记下计数相关(视图(棠符_局部(0)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
              新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 阳));
     写站点文章(棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
+    本站.在建.clear();
     棠符_返回(空值);
 棠符_结束
 
@@ -760,12 +786,15 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
             if (!读取任务(本工作.管道.任务端, 任务)) _exit(0);
             消息读 读{任务};
             const bool 定了起点 = 读.数();
-            const int64_t 起点 = int64_t(读.数());
+            const int64_t 起点 = int64_t(读.数()), 序号 = int64_t(读.数());
+            const bool 默认 = 读.数();
+            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            // A job that is not whole: the parent, seeing this worker end, builds the file.
+            if (!读.完整()) _exit(1);
             if (定了起点) 拓展库::顺序标识符::顺序标识符::置下个序数(起点);
             本工作.起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
-            本工作.序号 = int64_t(读.数());
-            本工作.默认 = 读.数();
-            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            本工作.序号 = 序号;
+            本工作.默认 = 默认;
             本工作.失败行.clear();
             棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({真实}); });
             棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({相对}); });
@@ -862,22 +891,35 @@ bool 在其中(棠符值 标识, 棠符值 列) {
 }
 
 constexpr std::string_view 链出前缀 = "跳过源码树外的符号链接：";
+constexpr std::string_view 不在前缀 = "跳过无法读取的条目：";
+
+// A line of the walk about an entry: the prefix, then the entry's relative path.
+棠符值 条目行之(棠符值* 帧, uint64_t 存活槽数, std::string_view 前缀, 棠符值 相对路径) {
+    const std::string 路径 = 可见文字(视图(相对路径));
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({前缀, 路径}); });
+}
 
 // The slots of the walk: the level stack and the names left (a 文件夹遍历, whose levels hold
 // the relative path of the folder above, the tree's last piece before this folder's item and
 // the file number at entry), the relative folder, the builders of the tree's pieces and of the
 // articles, the next file number and the identities of the open folders (the root's last, null
-// before the first folder); then what the walk learns of one name, the tree's text at the end,
-// and the real root (null until a name needs it).
+// before the first folder); then what the walk learns of one name (the errno of its look or
+// of its listing, a line about it, the names of a folder), the tree's text at the end, and the
+// real root (null until a name needs it).
 enum 走树槽 : uint64_t {
-    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹,
-    名, 相对路径, 真实路径, 是夹, 是文件, 链出行, 夹标识, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
+    层栈, 余名, 相对夹, 树首, 树末, 文首, 文末, 下个号, 打开的夹, 名, 相对路径, 真实路径, 错误号,
+    是夹, 是文件, 条目行, 夹标识, 夹名们, 夹项, 文件项, 文件片段, 树文, 真实根, 走树槽数
 };
 
 // (source root)(output folder)(relative folder)(names)(first number)(default path)(site):
 // the fragment of the names. A site build (site 阳) hands each source file to the site's
 // queue, which finishes it in turn, and its fragment holds no articles; otherwise each file
 // is built as the walk reaches it and the fragment holds the articles.
+//
+// An entry that is gone when it is looked at or listed (removed since the listing, a dangling
+// link such as an editor's lock file, a link loop) is skipped with a line that says so: a
+// tree being edited must not stop the build. A line about an entry goes out before the next
+// name is taken, in the site's queue where there is one.
 棠符_函数(走源码树, 7, 走树槽数)
     棠符_局部(层栈) = 空列;
     棠符_局部(余名) = 棠符_参数(3);
@@ -886,6 +928,14 @@ enum 走树槽 : uint64_t {
     建列开始(棠符_局部(文首), 棠符_局部(文末));
     棠符_局部(下个号) = 棠符_参数(4);
     for (;;) {
+        if (!是(棠符_局部(条目行), 种类::空值)) {
+            if (爻之(棠符_参数(6))) {
+                本站.交出行(视图(棠符_局部(条目行)));
+            } else {
+                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(条目行));
+            }
+            棠符_局部(条目行) = 空值;
+        }
         {
             // Back in the folder above: the item of the folder left is closed, or goes when it
             // added no file.
@@ -914,16 +964,33 @@ enum 走树槽 : uint64_t {
             });
         }
         棠符_调用(棠符_局部(真实路径), 逐参应用闭包(), 新元组(路径::路径合并, 棠符_参数(0), 棠符_局部(相对路径)));
-        // Where the walk is to stop the run, the files before have all to be finished first.
-        if (爻之(棠符_参数(6)) && 本站.有未完成() && !可查看(棠符值转字符串(棠符_局部(真实路径)))) {
-            棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+        {
+            struct stat 状态 {};
+            const int 错 = 查看条目(棠符值转字符串(棠符_局部(真实路径)), 状态);
+            棠符_局部(错误号) = 整数值(错);
+            棠符_局部(是夹) = 零描述爻值(错 == 0 && S_ISDIR(状态.st_mode));
+            棠符_局部(是文件) = 零描述爻值(错 == 0 && S_ISREG(状态.st_mode));
+            if (爻之(棠符_局部(是夹))) 棠符_局部(夹标识) = 新元组(整数值(int64_t(状态.st_dev)), 整数值(int64_t(状态.st_ino)));
         }
-        棠符_调用(棠符_局部(是夹), 文件系统::路径是文件夹, 棠符_局部(真实路径));
+        if (整数之(棠符_局部(错误号)) != 0) {
+            if (已不在(int(整数之(棠符_局部(错误号))))) {
+                // "." and ".." of a folder removed meanwhile are that folder and the one above,
+                // no entries of their own: they go without a line.
+                if (视图(棠符_局部(名)) != "." && 视图(棠符_局部(名)) != "..") {
+                    棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                }
+                continue;
+            }
+            // The run stops here: the files before are all finished first.
+            if (爻之(棠符_参数(6))) {
+                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+            }
+            条目查看失败(棠符值转字符串(棠符_局部(真实路径)));
+        }
         if (爻之(棠符_局部(是夹))) {
             if (是忽略目录(棠符_局部(名))) continue;
-        } else {
-            棠符_调用(棠符_局部(是文件), 文件系统::路径是普通文件, 棠符_局部(真实路径));
-            if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) continue;
+        } else if (!爻之(棠符_局部(是文件)) || !是可阅读文件(棠符_局部(名))) {
+            continue;
         }
         // What would be read or walked: a link out of the tree is neither, and says so.
         if (是(棠符_局部(真实根), 种类::空值)) {
@@ -931,21 +998,34 @@ enum 走树槽 : uint64_t {
             棠符_局部(真实根) = 棠符_取得真实路径(棠符_参数(0));
         }
         if (链向目录外(棠符值转字符串(棠符_局部(真实路径)), 视图(棠符_局部(真实根)))) {
-            棠符_局部(链出行) =
-                合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({链出前缀, 视图(棠符_局部(相对路径))}); });
-            if (爻之(棠符_参数(6))) {
-                本站.交出行(视图(棠符_局部(链出行)));
-            } else {
-                棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(链出行));
-            }
+            棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 链出前缀, 棠符_局部(相对路径));
             continue;
         }
         if (爻之(棠符_局部(是夹))) {
             if (是(棠符_局部(打开的夹), 种类::空值)) 棠符_局部(打开的夹) = 列缀(棠符_文件夹标识(棠符_参数(0)), 空列);
-            棠符_局部(夹标识) = 棠符_文件夹标识(棠符_局部(真实路径));
             // A folder already open above (a link back up) would be walked without end;
             // its files are on the page already.
             if (在其中(棠符_局部(夹标识), 棠符_局部(打开的夹))) continue;
+            {
+                文件夹条目 条目{};
+                const int 错 = 读取文件夹条目或错误(棠符值转字符串(棠符_局部(真实路径)), 条目);
+                棠符_局部(错误号) = 整数值(错);
+                if (错 == 0) {
+                    棠符_本帧预留空间(文件夹条目槽数(条目));
+                    棠符_局部(夹名们) = 文件夹条目转棠符值(条目);
+                }
+            }
+            if (整数之(棠符_局部(错误号)) != 0) {
+                if (已不在(int(整数之(棠符_局部(错误号))))) {
+                    棠符_局部(条目行) = 条目行之(帧, 本帧槽数, 不在前缀, 棠符_局部(相对路径));
+                    continue;
+                }
+                if (爻之(棠符_参数(6))) {
+                    棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
+                }
+                文件夹打开失败(棠符值转字符串(棠符_局部(真实路径)));
+            }
+            棠符_调用(棠符_局部(夹名们), 标准库::数学运算::数组转换::数组转多态列, 棠符_局部(夹名们));
             棠符_局部(打开的夹) = 列缀(棠符_局部(夹标识), 棠符_局部(打开的夹));
             文件夹遍历{棠符_局部(层栈), 棠符_局部(余名)}.进入(棠符_局部(相对夹), 棠符_局部(树末), 棠符_局部(下个号));
             {
@@ -955,10 +1035,7 @@ enum 走树槽 : uint64_t {
             }
             建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(夹项));
             棠符_局部(相对夹) = 棠符_局部(相对路径);
-            if (爻之(棠符_参数(6)) && 本站.有未完成() && !可打开文件夹(棠符值转字符串(棠符_局部(真实路径)))) {
-                棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
-            }
-            棠符_调用(棠符_局部(余名), 文件系统::读文件夹, 棠符_局部(真实路径));
+            棠符_局部(余名) = 棠符_局部(夹名们);
             continue;
         }
         if (爻之(棠符_参数(6))) {

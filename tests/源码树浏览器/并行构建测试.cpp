@@ -28,21 +28,8 @@ std::string 大源码(size_t 字节) {
     return s;
 }
 
-struct 构建结果 {
-    子进程结果 进程;
-    std::map<std::string, std::string> 文件;
-};
-
 class 并行构建 : public 站点构建 {
   protected:
-    // Builds 树 into a fresh 出 with the given number of processes.
-    构建结果 构建(uint64_t 进程数, std::map<std::string, std::string> 环境 = {}) {
-        fs::remove_all(目录 + "/出");
-        环境["QZ_WORKERS"] = std::to_string(进程数);
-        构建结果 r{运行({"构建源码", "树", "出"}, false, 环境), {}};
-        if (fs::exists(目录 + "/出")) r.文件 = 树中文件(目录 + "/出");
-        return r;
-    }
     // The front-end corpus twice over, in folders, with the sample, and two files whose type
     // declarations name anonymous definitions, which succeed or fall back by the counter.
     void 写语料树() {
@@ -96,7 +83,7 @@ TEST_F(并行构建, 与一个进程的相同) {
              写语料树();
              fs::create_symlink(目录 + "/没有", 目录 + "/树/乙/断开");
          },
-         {}, 1},
+         {}, 0},
         // Too big for a worker's share of the heap, not for the whole: built by the parent.
         {"大于工作进程的一份",
          [&] {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -347,25 +348,6 @@ TEST_F(站点构建, 符号链接) {
     EXPECT_EQ(读("出/index.html").find("root:"), std::string::npos);
 }
 
-TEST_F(站点构建, 断开的链接停止运行) {
-    写资源("");
-    for (const char* 名 : {"无处", "node_modules", ".git"}) {
-        fs::remove_all(目录 + "/树");
-        写("树/夹/a。棠", "「未闭");
-        fs::create_symlink(目录 + "/没有", 目录 + "/树/" + 名);
-        子进程结果 r = 运行({"构建源码", "树", "出"});
-        EXPECT_EQ(r.退出码, 1) << 名;
-        const std::string 停 = "无法读取路径状态：树/" + std::string(名) + "\n判断路径是否为文件夹失败\n";
-        const bool 先走夹 = 列出("树").front() == "夹";
-        EXPECT_EQ(r.标准错误, "正在扫描源码：树\n" +
-                                  std::string(先走夹 ? "语义标记生成失败，改用纯文本：夹/a。棠：未关闭的标识符\n" : "") + 停)
-            << 名;
-        EXPECT_EQ(r.标准输出, "");
-        EXPECT_EQ(有("出/语义标记/夹/a。棠.json"), 先走夹) << "earlier tag files stay";
-        EXPECT_FALSE(有("出/index.html"));
-    }
-}
-
 TEST_F(站点构建, 不经符号链接写入) {
     写资源("");
     写("树/a。棠", "「未闭");
@@ -639,6 +621,9 @@ TEST_F(站点构建, 超出内存的文件停在堆用尽) {
         _exit(127);
     });
     EXPECT_EQ(r.退出码, 1);
-    EXPECT_TRUE(r.标准错误.ends_with("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n")) << r.标准错误;
+    EXPECT_TRUE(std::regex_search(r.标准错误, std::regex("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生\n"
+                                                         "构建源码文件时堆空间用尽：大。棠；可用 QZ_GC_MAX_HEAP_SIZE_MB "
+                                                         "调高上限（当前 [0-9]+ MB）\n$")))
+        << r.标准错误;
 #endif
 }

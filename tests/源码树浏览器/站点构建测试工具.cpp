@@ -114,4 +114,12 @@ void 站点构建::写资源(const std::string& 相对) {
     });
 }
 
+构建结果 站点构建::构建(uint64_t 进程数, std::map<std::string, std::string> 环境) {
+    fs::remove_all(目录 + "/出");
+    环境["QZ_WORKERS"] = std::to_string(进程数);
+    构建结果 r{运行({"构建源码", "树", "出"}, false, 环境), {}};
+    if (fs::exists(目录 + "/出")) r.文件 = 树中文件(目录 + "/出");
+    return r;
+}
+
 }  // namespace 站点构建测试

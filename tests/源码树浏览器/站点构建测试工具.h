@@ -28,6 +28,12 @@ struct 文章内容 {
 // The article's identifier, or the empty text when the page has none for the path.
 std::string 文件编号(const std::string& 页, const std::string& 转义路径);
 
+// A build's run and every file of its output folder.
+struct 构建结果 {
+    子进程结果 进程;
+    std::map<std::string, std::string> 文件;
+};
+
 class 站点构建 : public 临时文件夹测试 {
   protected:
     // Paths are relative to the test's folder; parents are made.
@@ -42,6 +48,8 @@ class 站点构建 : public 临时文件夹测试 {
     // it as the user nobody when the tests run as root, so that file modes hold.
     子进程结果 运行(const std::vector<std::string>& 参数, bool 无权 = false,
                     const std::map<std::string, std::string>& 环境 = {});
+    // Builds 树 into a fresh 出 with the given number of processes.
+    构建结果 构建(uint64_t 进程数, std::map<std::string, std::string> 环境 = {});
 };
 
 }  // namespace 站点构建测试

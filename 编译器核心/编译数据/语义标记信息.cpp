@@ -324,12 +324,10 @@ struct 定位步 {
     }
 }
 
-// "语义标记未对齐源码：" + the text + "，位置 " + line + ":" + column, the text read by 文字 after
-// the room request.
-template <typename 取文字>
-棠符值 未对齐消息(棠符值* 帧, uint64_t 存活槽数, 取文字 文字, int64_t 行, int64_t 列) {
-    std::string 行文 = std::to_string(行), 列文 = std::to_string(列);
-    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({"语义标记未对齐源码：", 文字(), "，位置 ", 行文, ":", 列文}); });
+// "语义标记未对齐源码：" + the text, quoted + "，位置 " + line + ":" + column.
+棠符值 未对齐消息(棠符值* 帧, uint64_t 存活槽数, std::string_view 文字, int64_t 行, int64_t 列) {
+    const std::string 行文 = std::to_string(行), 列文 = std::to_string(列), 引文 = 可见文字(文字, 引文字符上限);
+    return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({"语义标记未对齐源码：", 引文, "，位置 ", 行文, ":", 列文}); });
 }
 
 棠符_叶(以状态范围构造语义标记, 3) {
@@ -351,7 +349,7 @@ template <typename 取文字>
     if (!g.读(棠符_参数(0))) return 坏游标(帧, g);
     if (!是文本(棠符_参数(1))) return 棠符_模式匹配失败(帧, 棠符_参数(1), "字符串");
     int64_t 行 = 整数之(元组项(棠符_参数(0), 2)), 列 = 整数之(元组项(棠符_参数(0), 3));
-    棠符_返回(未对齐消息(帧, 首局部槽, [&] { return 视图(棠符_参数(1)); }, 行, 列));
+    棠符_返回(未对齐消息(帧, 首局部槽, 视图(棠符_参数(1)), 行, 列));
 }
 
 // One pass over the text; the tags are built front to back, a safe point after each.
@@ -369,7 +367,7 @@ template <typename 取文字>
             case 定位步::形坏: return 棠符_模式匹配失败(帧, 步.坏处, "语义标记草稿");
             case 定位步::未对齐: {
                 bool 字符串 = 步.种类号 == uint64_t(语义标记种类号::字符串标记);
-                auto 文字 = [&]() -> std::string_view { return 字符串 ? "字符串" : 视图(草稿文字(列头(棠符_局部(0)))); };
+                std::string_view 文字 = 字符串 ? "字符串" : 视图(草稿文字(列头(棠符_局部(0))));
                 return 事故(帧, 未对齐消息(帧, 本帧槽数, 文字, 步.起.行, 步.起.列));
             }
             case 定位步::加标记: break;

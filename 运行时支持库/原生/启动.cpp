@@ -26,6 +26,11 @@ namespace {
 constexpr char 性能分析开关[] = "@棠符:启用性能分析=1";
 static_assert(sizeof 性能分析开关 - 1 == 28);
 
+[[noreturn]] void 设置无效(const char* 名称, const char* 文本, long long 上限) {
+    std::fprintf(stderr, "启动设置 %s 的值“%s”无效：应为 1 至 %lld 之间的整数\n", 名称, 文本, 上限);
+    std::exit(1);
+}
+
 // Read like atoi (leading blanks, a sign, the leading digits), but a value outside 1..上限
 // is refused: such a setting gives no usable size.
 uint64_t 读取大小(const char* 名称, uint64_t 默认, uint64_t 单位, long long 上限) {
@@ -37,11 +42,20 @@ uint64_t 读取大小(const char* 名称, uint64_t 默认, uint64_t 单位, long
     if (*p == '+' || *p == '-') p++;
     long long 值 = 0;
     for (; std::isdigit(uint8_t(*p)) && 值 <= 上限; p++) 值 = 值 * 10 + (*p - '0');
-    if (负 || 值 < 1 || 值 > 上限) {
-        std::fprintf(stderr, "启动设置 %s 的值“%s”无效：应为 1 至 %lld 之间的整数\n", 名称, 文本, 上限);
-        std::exit(1);
-    }
+    if (负 || 值 < 1 || 值 > 上限) 设置无效(名称, 文本, 上限);
     return uint64_t(值) * 单位;
+}
+
+// A count given as digits alone, in 1..上限 (0 when the setting is not given): a count with
+// anything else in it ("4x", "1e3", " 4", "+3") was meant as something else.
+uint64_t 读取个数(const char* 名称, long long 上限) {
+    const char* 文本 = std::getenv(名称);
+    if (!文本) return 0;
+    long long 值 = 0;
+    const char* p = 文本;
+    for (; std::isdigit(uint8_t(*p)) && 值 <= 上限; p++) 值 = 值 * 10 + (*p - '0');
+    if (*p != '\0' || 值 < 1 || 值 > 上限) 设置无效(名称, 文本, 上限);
+    return uint64_t(值);
 }
 
 void 安装全局异常处理器() {
@@ -85,8 +99,8 @@ uint64_t 控制组内存限制() {
     return 限;
 }
 
-// The bytes this process may use: the smallest of physical memory, its cgroup's limit and
-// its address-space limit, less the frame stack and a margin for code and libraries there.
+}  // namespace
+
 uint64_t 可用内存(uint64_t 栈字节) {
     uint64_t 内存 = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
     内存 = std::min(内存, 控制组内存限制());
@@ -97,8 +111,6 @@ uint64_t 可用内存(uint64_t 栈字节) {
     }
     return 内存;
 }
-
-}  // namespace
 
 void 去除性能分析开关(int 参数数量, char** 参数值) {
     int 开关数 = 0;
@@ -122,7 +134,7 @@ uint64_t 默认最大堆(uint64_t 栈大小) {
     设置.最大堆默认 = 默认最大堆(设置.栈大小);
     设置.初始堆大小 = 读取大小("QZ_GC_INITIAL_HEAP_SIZE_MB", 默认初始堆大小, 65536, INT_MAX);
     设置.最大堆大小 = 读取大小("QZ_GC_MAX_HEAP_SIZE_MB", 设置.最大堆默认, 65536, INT_MAX);
-    设置.工作进程 = 读取大小("QZ_WORKERS", 0, 1, 4096);
+    设置.工作进程 = 读取个数("QZ_WORKERS", 4096);
     const char* 调试 = std::getenv("QZ_GC_DEBUG_FLAG");
     设置.调试 = 调试 && std::strcmp(调试, "1") == 0;
     return 设置;

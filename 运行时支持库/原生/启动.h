@@ -16,6 +16,10 @@ struct 启动设置 {
     uint64_t 工作进程 = 0;  // QZ_WORKERS: the processes a site build runs on, 0 for one per processor
 };
 
+// The bytes this process may use: the smallest of physical memory, its cgroup's limit and
+// its address-space limit, less the frame stack and a margin for code and libraries there.
+uint64_t 可用内存(uint64_t 栈字节);
+
 // The default maximum heap in slots for a frame stack of the given slots: the smaller of
 // 32 GiB and three eighths of the memory the process may use (physical memory, its cgroup's
 // limit, its address-space limit less the stack).

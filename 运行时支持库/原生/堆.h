@@ -39,6 +39,8 @@ constexpr uint64_t 默认最大堆大小 = 0x80000000;  // slots: 32 GiB
 
 // Stops the run with the heap-exhausted report; nothing is written past the heap.
 [[noreturn]] void 堆空间已用尽();
+// A line the program adds after that report, where it can tell the user what to do.
+extern void (*棠符_堆用尽附言)();
 
 // n fresh slots at the allocation pointer. The heap-end compare is the only check.
 inline 棠符值* 分配槽位(uint64_t n) {

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <new>
 
+#include "运行时支持库/原生/启动.h"
 #include "运行时支持库/原生/异常.h"
 
 namespace {
@@ -74,11 +76,14 @@ void 只留自己的端(int 任务端, int 结果端) {
 
 uint64_t 工作进程设置;
 
+uint64_t 每工作进程内存() { return 工作进程自有内存 + 初始堆大小值 * sizeof(棠符值) * 2 * 4 / 3; }
+
 uint64_t 工作进程数() {
     if (工作进程设置 != 0) return 工作进程设置;
     cpu_set_t 集;
-    if (sched_getaffinity(0, sizeof 集, &集) != 0) return 1;
-    return uint64_t(std::max(CPU_COUNT(&集), 1));
+    const uint64_t 处理器数 = sched_getaffinity(0, sizeof 集, &集) == 0 ? uint64_t(std::max(CPU_COUNT(&集), 1)) : 1;
+    const uint64_t 内存可容 = 可用内存(uint64_t(棠符栈结束 - 棠符栈开始) * sizeof(棠符值)) / 每工作进程内存();
+    return std::clamp<uint64_t>(内存可容, 1, 处理器数);
 }
 
 工作进程 启动工作进程() {
@@ -111,7 +116,7 @@ uint64_t 工作进程数() {
 
 bool 读取任务(int 端, std::string& 任务) {
     char 头[长度字节];
-    if (!读完(端, 头, 长度字节)) return false;
+    if (!读完(端, 头, 长度字节) || 读长度(头) > 消息长度上限) return false;
     任务.resize(读长度(头));
     return 读完(端, 任务.data(), 任务.size());
 }
@@ -130,7 +135,9 @@ bool 读取任务(int 端, std::string& 任务) {
         进程.已读 += uint64_t(n);
         if (!有长度 && 进程.已读 == 长度字节) {
             进程.收到.长度 = 读长度(进程.长度头);
-            进程.收到.字节.reset(new char[进程.收到.长度]);
+            if (进程.收到.长度 > 消息长度上限) return 读取结果::已损坏;
+            进程.收到.字节.reset(new (std::nothrow) char[进程.收到.长度]);
+            if (!进程.收到.字节) return 读取结果::已损坏;
         }
     }
 }
@@ -191,6 +198,11 @@ bool 消息写::发送(int 端) {
 }
 
 uint64_t 消息读::数() {
+    if (余.size() < 长度字节) {
+        损坏 = true;
+        余 = {};
+        return 0;
+    }
     uint64_t n = 读长度(余.data());
     余.remove_prefix(长度字节);
     return n;
@@ -198,6 +210,11 @@ uint64_t 消息读::数() {
 
 std::string_view 消息读::文() {
     uint64_t n = 数();
+    if (n > 余.size()) {
+        损坏 = true;
+        余 = {};
+        return {};
+    }
     std::string_view t = 余.substr(0, n);
     余.remove_prefix(n);
     return t;

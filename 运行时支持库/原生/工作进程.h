@@ -13,10 +13,18 @@
 #include <string_view>
 #include <vector>
 
+#include "运行时支持库/原生/值.h"
+
 // The workers to start: the setting QZ_WORKERS when it is given (1 builds in this process
-// alone), else one per processor this process may run on.
+// alone), else one per processor this process may run on, as far as the memory it may use
+// holds them at 每工作进程内存 each.
 extern uint64_t 工作进程设置;  // 0 when not given
 uint64_t 工作进程数();
+// A worker's memory: its heap at the initial size and the space a collection copies it into,
+// kept within three quarters of its share as the maximum heap keeps its two spaces, and what
+// it holds of its own (code, frames, the C library's pool: about 2 MiB measured, taken twice).
+constexpr uint64_t 工作进程自有内存 = uint64_t(4) << 20;
+uint64_t 每工作进程内存();
 
 // A message read whole into a block of its own length.
 struct 消息 {
@@ -27,6 +35,8 @@ struct 消息 {
 
 // Each message on a pipe is its length in this many bytes (least significant first), then itself.
 constexpr uint64_t 长度字节 = 8;
+// No message is longer than a result: three numbers and three texts of the longest length.
+constexpr uint64_t 消息长度上限 = 6 * 长度字节 + 3 * 最大字节串长度;
 
 struct 工作进程 {
     pid_t 进程号 = 0;
@@ -43,12 +53,13 @@ struct 工作进程 {
 // standard error going nowhere: everything it would print, the parent prints when it matters.
 工作进程 启动工作进程();
 
-// The child's side: the next job (false at the end of the jobs: the parent is done).
+// The child's side: the next job (false at the end of the jobs, the parent being done, or
+// where what comes cannot be a message).
 bool 读取任务(int 端, std::string& 任务);
 
 // The parent's side: the results that came in without waiting; 有消息 when 收到 holds a
-// whole message, which 取出消息 takes.
-enum class 读取结果 { 待续, 有消息, 已结束 };
+// whole message, which 取出消息 takes; 已损坏 when the length that came is no message's.
+enum class 读取结果 { 待续, 有消息, 已结束, 已损坏 };
 读取结果 读取可得结果(工作进程& 进程);
 消息 取出消息(工作进程& 进程);
 // Waits until one of the result ends has something to read or its worker has ended.
@@ -73,8 +84,13 @@ class 消息写 {
     std::vector<std::string_view> 引用;  // after each of those
     uint64_t 长度 = 0;
 };
+// Fields are read in the order they were written. One that would run past the end of the
+// message reads as 0 or the empty text and marks the message 损坏, never reading outside it.
 struct 消息读 {
     std::string_view 余;
+    bool 损坏 = false;
     uint64_t 数();
     std::string_view 文();
+    // Every field read whole, and nothing after them.
+    bool 完整() const { return !损坏 && 余.empty(); }
 };

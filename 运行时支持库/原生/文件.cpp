@@ -19,12 +19,14 @@
 #include <vector>
 
 #include "运行时支持库/原生/代码层.h"
+#include "运行时支持库/原生/文本.h"
 
 namespace {
 
 // The two-line stop: the path line (its format ends in a line feed), then the message.
+// The path as standard error shows text that may come from a source tree.
 [[noreturn]] void 路径报错并中止(const char* 格式, const char* 路径, const char* 消息) {
-    std::fprintf(stderr, 格式, 路径);
+    std::fprintf(stderr, 格式, 可见文字(路径).c_str());
     报错并中止(消息);
 }
 
@@ -517,20 +519,15 @@ void 确认可读取(const char* 路径, const char* 说明) {
         std::fclose(文件);
         return;
     }
-    std::fprintf(stderr, "无法打开文件：%s\n读取文件失败\n", 路径);
+    std::fprintf(stderr, "无法打开文件：%s\n读取文件失败\n", 可见文字(路径).c_str());
     报错并中止(说明);
 }
 
-bool 可查看(const char* 路径) {
-    struct stat 状态;
-    return stat(路径, &状态) == 0;
-}
+int 查看条目(const char* 路径, struct stat& 状态) { return stat(路径, &状态) == 0 ? 0 : errno; }
 
-bool 可打开文件夹(const char* 路径) {
-    DIR* 文件夹 = opendir(路径);
-    if (文件夹) closedir(文件夹);
-    return 文件夹 != nullptr;
-}
+bool 已不在(int 错误号) { return 错误号 == ENOENT || 错误号 == ELOOP || 错误号 == ENOTDIR; }
+
+void 条目查看失败(const char* 路径) { 路径报错并中止("无法读取路径状态：%s\n", 路径, "判断路径是否为文件夹失败"); }
 
 bool 链向目录外(const char* 路径, std::string_view 真实目录) {
     struct stat 状态;
@@ -648,17 +645,11 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
     return 空值;
 }
 
-文件夹条目 读取文件夹条目(棠符值 路径值) {
-    const char* 路径 = 棠符值转字符串(路径值);
+int 读取文件夹条目或错误(const char* 路径, 文件夹条目& 条目) {
     DIR* 文件夹 = opendir(路径);
-    if (!文件夹) {
-        std::fprintf(stderr, "无法打开文件夹：%s\n", 路径);
-        std::fflush(stderr);
-        报错并中止("无法读取文件夹");
-    }
-    文件夹条目 条目{static_cast<char*>(std::malloc(初始条目数 * 16)),
-                    static_cast<uint64_t*>(std::malloc(初始条目数 * sizeof(uint64_t))), 0, 初始条目数, 0,
-                    初始条目数 * 16};
+    if (!文件夹) return errno;
+    条目 = {static_cast<char*>(std::malloc(初始条目数 * 16)), static_cast<uint64_t*>(std::malloc(初始条目数 * sizeof(uint64_t))),
+            0, 初始条目数, 0, 初始条目数 * 16};
     if (!条目.名字 || !条目.起点) 关闭文件夹后中止(文件夹, "无法分配目录条目");
     for (;;) {
         errno = 0;
@@ -668,6 +659,15 @@ uint64_t 读取文件所需槽数(棠符值 路径) {
     }
     if (errno != 0) 关闭文件夹后中止(文件夹, "读取目录条目失败");
     closedir(文件夹);
+    return 0;
+}
+
+void 文件夹打开失败(const char* 路径) { 路径报错并中止("无法打开文件夹：%s\n", 路径, "无法读取文件夹"); }
+
+文件夹条目 读取文件夹条目(棠符值 路径值) {
+    const char* 路径 = 棠符值转字符串(路径值);
+    文件夹条目 条目;
+    if (读取文件夹条目或错误(路径, 条目) != 0) 文件夹打开失败(路径);
     return 条目;
 }
 

@@ -7,6 +7,8 @@
 #pragma once
 #include "运行时支持库/原生/值.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <string>
 #include <string_view>
@@ -94,10 +96,15 @@ void 清理输出文件夹(const std::string& 根);
 // the line 说明 after its message.
 void 确认可读取(const char* 路径, const char* 说明);
 
-// Whether a path can be examined (links followed) and a folder opened: what the tests and
-// the listing would stop the run for otherwise.
-bool 可查看(const char* 路径);
-bool 可打开文件夹(const char* 路径);
+// A walk's look at an entry and its listing of a folder, which leave the stop to the walk: 0,
+// or the errno of stat (links followed) or opendir. An entry gone since its folder was listed
+// (a dangling link, a link loop, a file or folder removed) gives one that 已不在 accepts; any
+// other failure ends in the stop that 棠符_路径是文件夹 or the listing makes.
+int 查看条目(const char* 路径, struct stat& 状态);
+int 读取文件夹条目或错误(const char* 路径, 文件夹条目& 条目);
+bool 已不在(int 错误号);
+[[noreturn]] void 条目查看失败(const char* 路径);
+[[noreturn]] void 文件夹打开失败(const char* 路径);
 
 // Whether the path is a symbolic link whose target (every link on the way resolved) lies
 // outside the folder of the given real path. A link that does not resolve is not: whoever

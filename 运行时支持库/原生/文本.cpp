@@ -1,6 +1,7 @@
 // Text and byte-string primitives: measuring, comparing, cutting, joining and splitting texts.
 #include "运行时支持库/原生/文本.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cassert>
 #include <cstring>
@@ -432,4 +433,50 @@ std::string& 文本暂存() {
     if (缓冲.size() > 拼接长度上限) 报错并中止("字符串拼接结果超过运行时长度上限");
     if (缓冲.size() <= 最大字节串长度) 棠符_预留空间(帧, 存活槽数, 文本块槽数(缓冲.size()));
     return 新堆字节串(缓冲.data(), 缓冲.size());
+}
+
+void 追加可见文字(std::string& 出, std::string_view 文) {
+    static constexpr char 十六[] = "0123456789abcdef";
+    const auto* p = reinterpret_cast<const unsigned char*>(文.data());
+    uint64_t 段起 = 0;
+    for (uint64_t i = 0; i < 文.size(); i++) {
+        const bool c0 = (p[i] < 0x20 && p[i] != '\t') || p[i] == 0x7F;
+        const bool c1 = p[i] == 0xC2 && i + 1 < 文.size() && p[i + 1] >= 0x80 && p[i + 1] < 0xA0;
+        if (!c0 && !c1) continue;
+        出.append(文.data() + 段起, i - 段起);
+        const unsigned char c = c1 ? p[++i] : p[i];
+        if (c == '\n') 出 += "\\n";
+        else if (c == '\r') 出 += "\\r";
+        else 出 += {'\\', 'x', 十六[c >> 4], 十六[c & 15]};
+        段起 = i + 1;
+    }
+    出.append(文.data() + 段起, 文.size() - 段起);
+}
+
+namespace {
+// Where a quote of the text ends: after 字符上限 characters, or at its end.
+uint64_t 引文止(std::string_view 文, uint64_t 字符上限) {
+    if (字符上限 == 不限字符) return 文.size();
+    return std::min<uint64_t>(字符起点(reinterpret_cast<const unsigned char*>(文.data()), 文.size(), 字符上限), 文.size());
+}
+void 追加余下(std::string& 出, std::string_view 余) {
+    if (余.empty()) return;
+    const uint64_t 个数 = 字符个数(reinterpret_cast<const unsigned char*>(余.data()), 余.size());
+    出 += "……（余下 " + std::to_string(个数) + " 个字符从略）";
+}
+}  // namespace
+
+void 截断引文(std::string& 文, uint64_t 字符上限) {
+    const uint64_t 止 = 引文止(文, 字符上限);
+    const std::string 余 = 文.substr(止);
+    文.resize(止);
+    追加余下(文, 余);
+}
+
+std::string 可见文字(std::string_view 文, uint64_t 字符上限) {
+    const uint64_t 止 = 引文止(文, 字符上限);
+    std::string 出;
+    追加可见文字(出, 文.substr(0, 止));
+    追加余下(出, 文.substr(止));
+    return 出;
 }

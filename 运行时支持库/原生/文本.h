@@ -89,3 +89,15 @@ uint64_t 字符起点(const unsigned char* p, uint64_t n, uint64_t k);
 // where the builder stops with the character join's message), then the zeroed text.
 uint64_t 拼接文本所需槽数(uint64_t 总长);
 棠符值 预留拼接文本(uint64_t 总长);
+
+// Text from the source tree in a line on standard error, so that a file's name or text can
+// neither drive the terminal nor forge a line of the log: the C0 controls but tab, DEL and the
+// C1 controls are written escaped (\n, \r, else \x and two hex digits). A long quote keeps
+// its first 字符上限 characters and says how many more there were: 可见文字 counts them in
+// the text, 截断引文 in a text already shown so (a list of quotes joined by lines).
+void 追加可见文字(std::string& 出, std::string_view 文);
+constexpr uint64_t 不限字符 = UINT64_MAX;
+std::string 可见文字(std::string_view 文, uint64_t 字符上限 = 不限字符);
+void 截断引文(std::string& 文, uint64_t 字符上限);
+// What a front-end message quotes of the source (its input, its stacks, a name) at most.
+constexpr uint64_t 引文字符上限 = 1000;

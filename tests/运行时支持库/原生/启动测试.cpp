@@ -92,6 +92,15 @@ TEST(启动, 拒绝无用的大小) {
         {"QZ_GC_INITIAL_STACK_SIZE_MB", "0", "2047"},
         {"QZ_WORKERS", "0", "4096"},
         {"QZ_WORKERS", "4097", "4096"},
+        // A count is digits alone: what the collector's sizes let pass is refused here.
+        {"QZ_WORKERS", "4x", "4096"},
+        {"QZ_WORKERS", "1e3", "4096"},
+        {"QZ_WORKERS", " 4", "4096"},
+        {"QZ_WORKERS", "4 ", "4096"},
+        {"QZ_WORKERS", "+3", "4096"},
+        {"QZ_WORKERS", "-1", "4096"},
+        {"QZ_WORKERS", "", "4096"},
+        {"QZ_WORKERS", "99999999999999999999", "4096"},
     };
     for (const auto& e : 例子) {
         子进程结果 r = 运行程序({}, {{e.名, e.值}});

@@ -362,3 +362,37 @@ TEST_F(文本原语, JSON字符串的停止) {
         期望一行致命停止([&] { 棠符_字符串获取JSON字符串(新文本(e.文本), 整数值(e.序数)); }, e.消息);
     }
 }
+
+// Text from a source tree shown on standard error: every control character that could drive a
+// terminal or break a line is written out, nothing else changes, and a long quote is cut after
+// its first characters with the count of the rest.
+TEST(文本, 可见文字) {
+    struct 例 {
+        std::string 文;
+        uint64_t 上限;
+        std::string 显示;
+    } 例子[] = {
+        {"甲『乙』 a&b", 不限字符, "甲『乙』 a&b"},
+        {"\x1b]0;标题\x07\x1b[2J", 不限字符, "\\x1b]0;标题\\x07\\x1b[2J"},
+        {"行\r\n伪造\b", 不限字符, "行\\r\\n伪造\\x08"},
+        {std::string("\0\x1f\x7f", 3), 不限字符, "\\x00\\x1f\\x7f"},
+        // Tab stays; C1 controls are the code points U+0080 to U+009F, U+00A0 is not one.
+        {"制\t表", 不限字符, "制\t表"},
+        {"\xc2\x80\xc2\x9b[31m\xc2\x9f\xc2\xa0", 不限字符, "\\x80\\x9b[31m\\x9f\xc2\xa0"},
+        // Bytes that are no character are no control either.
+        {"\x9b\xff\xc2", 不限字符, "\x9b\xff\xc2"},
+        {"甲乙丙", 3, "甲乙丙"},
+        {"甲乙丙丁", 3, "甲乙丙……（余下 1 个字符从略）"},
+        // The limit counts the text's own characters.
+        {"\n\n\n", 2, "\\n\\n……（余下 1 个字符从略）"},
+        {"", 0, ""},
+    };
+    for (const auto& e : 例子) EXPECT_EQ(可见文字(e.文, e.上限), e.显示) << e.文;
+    // Quotes joined by the message's own line breaks are cut as they stand.
+    std::string 列 = "甲，\n乙\\n";
+    截断引文(列, 3);
+    EXPECT_EQ(列, "甲，\n……（余下 3 个字符从略）");
+    列 = "甲";
+    截断引文(列, 1);
+    EXPECT_EQ(列, "甲");
+}

@@ -371,9 +371,12 @@ bool 引擎中(棠符值 境) { return 爻之(元组项(境, 引擎槽)); }
     if (!是文本(棠符_参数(0))) return 棠符_模式匹配失败(帧, 棠符_参数(0), "字符串");
     棠符_调用(棠符_局部(0), 新闭包(栈显示_首段), 元组项(棠符_捕获(0), 阐述栈槽));
     棠符_调用(棠符_局部(1), 操作::操作符表示, 元组项(棠符_捕获(0), 阐述符槽));
-    棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                    return 做({视图(棠符_参数(0)), "\n当前栈是：", 视图(棠符_局部(0)), "\n操作符是：", 视图(棠符_局部(1))});
-                }));
+    {
+        const std::string 栈 = 可见文字(视图(棠符_局部(0)), 引文字符上限);
+        棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                        return 做({视图(棠符_参数(0)), "\n当前栈是：", 栈, "\n操作符是：", 视图(棠符_局部(1))});
+                    }));
+    }
 棠符_结束
 
 // (null), capturing a function and its argument: the call.
@@ -935,10 +938,14 @@ enum 推入体槽 : uint64_t {
             反转列入槽(帧, 本帧槽数, 棠符_局部(反转源), 棠符_局部(反素们));
             棠符_调用(棠符_局部(素们文), 操作::栈表示, 棠符_局部(反素们));
             棠符_调用(棠符_局部(栈文), 新闭包(栈显示_首段), 棠符_局部(推栈));
-            棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                            return 做({"库/编译器核心/编译步骤/语法分析/表达式解析。棠:210 表达式解析遇到故障，在输入",
-                                       视图(棠符_局部(素们文)), "\n当前栈是：", 视图(棠符_局部(栈文))});
-                        }));
+            {
+                const std::string 素们 = 可见文字(视图(棠符_局部(素们文)), 引文字符上限),
+                                  栈 = 可见文字(视图(棠符_局部(栈文)), 引文字符上限);
+                棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                                return 做({"库/编译器核心/编译步骤/语法分析/表达式解析。棠:210 表达式解析遇到故障，在输入",
+                                           素们, "\n当前栈是：", 栈});
+                            }));
+            }
         }
         if (栈素号之(列头(棠符_局部(推余素))) == uint64_t(栈素号::栈文件结尾)) {
             // The end of the input: the top reduced, one reduction at a time, every way.
@@ -1223,15 +1230,33 @@ enum 运行体槽 : uint64_t {
 // (printer) item: the printer on the item's first slot.
 棠符_叶_带捕获(首项印出, 1, 1) { 棠符_尾调用(棠符_捕获(0), 元组项(棠符_参数(0), 0)); }
 
+// (printer) item: what the printer shows of the item, as a message quotes the source.
+// Locals: the printed item.
+棠符_函数_带捕获(可见印出, 1, 1, 1)
+    棠符_调用(棠符_局部(0), 棠符_捕获(0), 棠符_参数(0));
+    {
+        const std::string 文 = 可见文字(视图(棠符_局部(0)));
+        if (文.size() == 文本长度(棠符_局部(0))) 棠符_返回(棠符_局部(0));  // nothing escaped
+        棠符_返回(缓冲成文本(帧, 本帧槽数, 文));
+    }
+棠符_结束
+
 // head, printer, items, separator, input: the items printed one by one and joined by the
 // separator, between the head and the printed input; every piece printed once, joined once.
-// Locals: the items' text; the input's.
+// The items (together) and the input are each quoted up to the limit, so that the message
+// stays short however long the statement. Locals: the items' text; the input's.
 棠符_函数(列出失败, 5, 2)
-    棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(印出间合闭包(), 棠符_参数(1), 棠符_参数(3), 棠符_参数(2)));
+    棠符_调用(棠符_局部(0), 逐参应用闭包(),
+             新元组(印出间合闭包(), 新闭包(可见印出_首段, 棠符_参数(1)), 棠符_参数(3), 棠符_参数(2)));
     棠符_调用(棠符_局部(1), 表示::表达式列表示, 棠符_参数(4));
-    棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
-                    return 做({视图(棠符_参数(0)), 视图(棠符_局部(0)), "\n输入是：", 视图(棠符_局部(1))});
-                }));
+    {
+        std::string 各项(视图(棠符_局部(0)));
+        截断引文(各项, 引文字符上限);
+        const std::string 输入 = 可见文字(视图(棠符_局部(1)), 引文字符上限);
+        棠符_尾调用(异常::发生事故, 合并各段于帧(帧, 本帧槽数, [&](auto 做) {
+                        return 做({视图(棠符_参数(0)), 各项, "\n输入是：", 输入});
+                    }));
+    }
 棠符_结束
 
 // (null), with the file name, the input, the failure callback and its record captured: the

@@ -145,10 +145,17 @@ TEST(单文件前端, 长语句与坏输入) {
     std::string 长 = "「甲」者「a」";
     for (int i = 1; i < 项数; i++) 长 += "与「a」";
     EXPECT_EQ(查前端(长 + "也。"), std::to_string(2 + 2 * 项数 + 1));
-    // As many unmatched brackets: no reading ends, and none failed on the way.
-    std::string 括号们, 印出;
+    // As many unmatched brackets: no reading ends, and none failed on the way. The message
+    // quotes the first 1,000 characters of the input (six to a bracket, and a separator).
+    std::string 括号们, 印出 = "[";
     for (int i = 0; i < 2 * 项数; i++) 括号们 += "（", 印出 += i ? "；『（』ᶜ[]" : "『（』ᶜ[]";
-    EXPECT_EQ(查前端(括号们), "!无法解析，可能的理解：\n\n输入是：[" + 印出 + "]");
+    印出 += "]";
+    const uint64_t 字数 = 字符个数(reinterpret_cast<const unsigned char*>(印出.data()), 印出.size());
+    if (字数 > 1000) {
+        印出 = 印出.substr(0, 字符起点(reinterpret_cast<const unsigned char*>(印出.data()), 印出.size(), 1000)) +
+               "……（余下 " + std::to_string(字数 - 1000) + " 个字符从略）";
+    }
+    EXPECT_EQ(查前端(括号们), "!无法解析，可能的理解：\n\n输入是：" + 印出);
     // Generated texts of marks, keywords, blanks and stray bytes: each gives its tags or a
     // message, never a crash.
     const std::string 片段[] = {"「", "」", "『", "』", "：", "「：", "：」", "。", "（", "）", "者", "即", "也",

@@ -97,10 +97,11 @@ bool 是自由变量名(棠符值 e, std::string_view 名) {
 
 using 异常::事故;
 
-// The message followed directly by a text of the frame: what 取 reads, after room is made.
+// The message followed directly by a text of the frame (what 取 reads), quoted.
 template <typename 取文本>
 跳转 事故后接(棠符值* 帧, uint64_t 存活槽数, std::string_view 消息, 取文本 取) {
-    棠符值 全文 = 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({消息, 视图(取())}); });
+    const std::string 引文 = 可见文字(视图(取()), 引文字符上限);
+    棠符值 全文 = 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({消息, 引文}); });
     return 事故(帧, 全文);
 }
 

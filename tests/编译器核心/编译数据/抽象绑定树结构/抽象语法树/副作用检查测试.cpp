@@ -6,6 +6,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/副作用检查.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "测试支持.h"
+#include "运行时支持库/原生/文本.h"
 #include "语法树测试工具.h"
 #include "列测试支持.h"
 
@@ -24,7 +25,8 @@ std::string 查(棠符值 式) {
     return 爻之(r.值) ? "阳" : "阴";
 }
 
-std::string 错文(棠符值 式) { return "未有副作用检查310：" + 印(式); }
+// The message quotes the print as standard error shows source text (the string node holds \x01).
+std::string 错文(棠符值 式) { return "未有副作用检查310：" + 可见文字(印(式), 引文字符上限); }
 
 // Which argument positions of a kind hold a binder that the check opens.
 bool 开于(uint64_t k, uint64_t i) {
