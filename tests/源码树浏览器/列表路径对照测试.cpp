@@ -133,6 +133,9 @@ class 列表路径对照 : public 站点构建 {
         写("树/说明.txt", "不是源码");
         写("树/库2/.git", "一个文件");
         写("树/结尾是。棠/里面.tangfu", 各种源码[4]);
+        // Control characters from the tree, in a name and in the parser input a fallback
+        // message quotes, shown escaped by both.
+        写("树/控\x1b[2J制\r。棠", "『\x1b]0;题\x07』）。\n");
         fs::create_directories(目录 + "/树/空夹");
         写("外/外面。棠", 各种源码[0]);
         fs::create_directory_symlink("库0/层1", 目录 + "/树/链夹");
@@ -172,8 +175,8 @@ TEST_F(列表路径对照, 与流式构建的相同) {
     EXPECT_EQ(本.标准输出, 程序.标准输出);
     EXPECT_EQ(本.标准错误, 程序.标准错误);
     EXPECT_TRUE(写下的(目录 + "/出") == 程序写的);
-    // A link to nothing stops both where the walk meets it, the files before it finished.
+    // A link to nothing is skipped by both, with the same line in the same place.
     fs::copy(QZ_SOURCE_DIR "/示例", 目录 + "/例", fs::copy_options::recursive);
     fs::create_symlink(目录 + "/没有", 目录 + "/例/工具/断开");
-    对照("例", 1);
+    对照("例");
 }
