@@ -1,4 +1,5 @@
-// The heap of 16-byte slots, bump allocation, the root table and the copying collector.
+// The heap of 16-byte slots, bump allocation, the root table and the copying collector; the
+// figures of its policy (when to collect, grow, shrink or give up) stand together below.
 //
 // Invariants: memory above the allocation pointer reads as null (every heap is zero-filled
 // when created); heap objects have no header except texts; a primitive never collects, so
