@@ -94,6 +94,17 @@ class 代码层 : public testing::Test {
     return r;
 }
 
+// A module of the definition list with the given rows, its function 甲 and its initialiser.
+std::string 有定义表的模块(const std::string& 各行) {
+    return "#define 表(函数, 值, 后算) " + 各行 +
+           "\n棠符_定义各定义(表)\n"
+           "棠符_叶(甲, 1) { 棠符_返回(空值); }\n"
+           "跳转 计算函数(棠符值* 帧) {\n"
+           "    棠符_登记各定义(表)\n"
+           "    return 返回(帧, 空值);\n"
+           "}\n";
+}
+
 }  // namespace
 
 TEST_F(代码层, 初始化的局部从五号槽起且跨调用保留) {
@@ -180,24 +191,9 @@ TEST(代码层编译, 错误写法不能编译) {
          "    棠符_返回(空值);\n"
          "棠符_结束\n",
          nullptr},
-        {"别名行在目标之前",
-         "#define 表(函数, 值, 后算) 值(乙, 甲) 函数(甲)\n"
-         "棠符_定义各定义(表)\n"
-         "棠符_叶(甲, 1) { 棠符_返回(空值); }\n"
-         "跳转 计算函数(棠符值* 帧) {\n"
-         "    棠符_登记各定义(表)\n"
-         "    return 返回(帧, 空值);\n"
-         "}\n",
-         "值(乙, 甲) reads a row that is not filled yet"},
+        {"别名行在目标之前", 有定义表的模块("值(乙, 甲) 函数(甲)"), "值(乙, 甲) reads a row that is not filled yet"},
         // A 后算 row holds null until the initialiser computes it, wherever it is listed.
-        {"捕获后算行",
-         "#define 表(函数, 值, 后算) 函数(甲) 后算(乙) 值(丙, 新闭包(甲_首段, 乙))\n"
-         "棠符_定义各定义(表)\n"
-         "棠符_叶(甲, 1) { 棠符_返回(空值); }\n"
-         "跳转 计算函数(棠符值* 帧) {\n"
-         "    棠符_登记各定义(表)\n"
-         "    return 返回(帧, 空值);\n"
-         "}\n",
+        {"捕获后算行", 有定义表的模块("函数(甲) 后算(乙) 值(丙, 新闭包(甲_首段, 乙))"),
          "值(丙, 新闭包(甲_首段, 乙)) reads a row that is not filled yet"},
         {"内层switch中的调用",
          "棠符_函数(甲, 1, 1)\n"
