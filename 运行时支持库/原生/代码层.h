@@ -322,7 +322,7 @@ inline void 登记定义(棠符值& 槽, 棠符值 值) {
 #define 棠符_定义各定义(表) 表(棠符_定义定义行, 棠符_定义定义行, 棠符_定义定义行)
 #define 棠符_登记各定义(表)                                                             \
     {                                                                                   \
-        [[maybe_unused]] constexpr ::定义表行 棠符_本表行们[] = {                      \
+        [[maybe_unused]] constexpr ::定义表检查::行 棠符_本表行们[] = {               \
             表(棠符_函数行名, 棠符_值行名, 棠符_后算行名)};                              \
         表(棠符_不查行, 棠符_查值行, 棠符_不查行)                                        \
     }                                                                                   \
@@ -330,18 +330,21 @@ inline void 登记定义(棠符值& 槽, 棠符值 值) {
 #define 棠符_各定义槽(表) 表(棠符_定义槽行, 棠符_定义槽行, 棠符_定义槽行)
 
 // The build-time check of the 值 rows.
-struct 定义表行 {
+#define 棠符_函数行名(名) ::定义表检查::行{#名, false},
+#define 棠符_值行名(名, 初值) ::定义表检查::行{#名, false},
+#define 棠符_后算行名(名) ::定义表检查::行{#名, true},
+#define 棠符_不查行(...)
+#define 棠符_查值行(名, 初值)                                                     \
+    static_assert(::定义表检查::初值只读先前的行(棠符_本表行们, #名, #初值),     \
+                  "值(" #名 ", " #初值 ") reads a row that is not filled yet: "   \
+                  "its target must be a 函数 or 值 row listed before it");
+
+namespace 定义表检查 {
+
+struct 行 {
     std::string_view 名;
     bool 后算;
 };
-#define 棠符_函数行名(名) ::定义表行{#名, false},
-#define 棠符_值行名(名, 初值) ::定义表行{#名, false},
-#define 棠符_后算行名(名) ::定义表行{#名, true},
-#define 棠符_不查行(...)
-#define 棠符_查值行(名, 初值)                                          \
-    static_assert(::初值只读先前的行(棠符_本表行们, #名, #初值),         \
-                  "值(" #名 ", " #初值 ") reads a row that is not filled yet: " \
-                  "its target must be a 函数 or 值 row listed before it");
 
 consteval bool 是名字字节(char c) {
     const unsigned char b = static_cast<unsigned char>(c);
@@ -359,7 +362,7 @@ consteval size_t 字面之后(std::string_view 文, size_t p) {
 // Whether row 本行 may read the row named 词: one listed before it that is not a 后算 row,
 // or no row at all.
 template <size_t n>
-consteval bool 可读(const 定义表行 (&行们)[n], size_t 本行, std::string_view 词) {
+consteval bool 可读(const 行 (&行们)[n], size_t 本行, std::string_view 词) {
     for (size_t j = 0; j < n; j++)
         if (行们[j].名 == 词) return j < 本行 && !行们[j].后算;
     return true;
@@ -367,7 +370,7 @@ consteval bool 可读(const 定义表行 (&行们)[n], size_t 本行, std::strin
 
 // Whether row 名 may read every name that its 初值 gives unqualified, outside literals.
 template <size_t n>
-consteval bool 初值只读先前的行(const 定义表行 (&行们)[n], std::string_view 名, std::string_view 初值) {
+consteval bool 初值只读先前的行(const 行 (&行们)[n], std::string_view 名, std::string_view 初值) {
     size_t 本行 = 0;
     while (行们[本行].名 != 名) 本行++;
     for (size_t p = 0; p < 初值.size();) {
@@ -385,3 +388,5 @@ consteval bool 初值只读先前的行(const 定义表行 (&行们)[n], std::st
     }
     return true;
 }
+
+}  // namespace 定义表检查

@@ -40,8 +40,8 @@ extern uint64_t 最大堆大小;
 constexpr uint64_t 默认初始堆大小 = 0x100000;            // the first heap, 16 MiB: chosen by measurement
 constexpr uint64_t 默认最大堆大小 = 0x80000000;          // 32 GiB, less where memory is smaller (启动.h)
 constexpr uint64_t 回收阈值百分比 = 90;                  // a call collects once this much of the heap is used
-constexpr uint64_t 余地分母 = 100 / (100 - 回收阈值百分比);  // the tenth above: what code takes between checks
-constexpr double 扩展存活比 = 0.45;                     // more live after a collection: the next one doubles
+constexpr uint64_t 余地分母 = 100 / (100 - 回收阈值百分比);  // the tenth above it: room for code between checks
+constexpr double 扩展存活比 = 0.45;                     // more live after a collection: the next doubles the heap
 constexpr uint64_t 收缩存活分母 = 10;                   // less than a tenth live: halved, down to the first size
 constexpr uint64_t 徒劳余地分母 = 16;                   // at the maximum, under a sixteenth left free is futile
 constexpr uint64_t 徒劳回收上限 = 5;                    // so many futile collections in a row: exhausted
