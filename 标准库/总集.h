@@ -4,7 +4,7 @@
 #include "标准库/棠符标准内核.h"
 
 // The contents of the seven folder modules (源 is the folder module under 标准库), then the
-// seven folder names. The prelude's entries follow them (标准库_棠符标准内核_各条目).
+// seven folder names. The prelude's entries follow them (标准库_棠符标准内核_各来源).
 #define 标准库_总集_各目录条目(名称, 复制, 模块名)                                                        \
     名称(子进程, 操作系统) 名称(命令行参数, 操作系统) 名称(文件系统, 操作系统) 名称(进程, 操作系统)             \
     名称(时间, 操作系统) 名称(路径, 操作系统) 名称(系统名称, 操作系统) 名称(环境变量, 操作系统)                 \
@@ -27,7 +27,7 @@
 
 namespace 标准库::总集 {
 标准库_总集_各目录条目(棠符_声明导出槽, 棠符_声明导出槽, 棠符_声明导出槽)
-标准库_棠符标准内核_各条目(棠符_声明导出槽, 棠符_声明导出槽, 棠符_声明导出槽, 棠符_声明导出槽, 棠符_声明导出槽)
+标准库_棠符标准内核_各来源(棠符_内核来源声明)
 extern const std::span<const 导出条目> 导出表;
 跳转 计算函数(棠符值* 帧);
 }

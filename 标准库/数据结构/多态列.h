@@ -2,6 +2,7 @@
 #pragma once
 #include "运行时支持库/原生/代码层.h"
 
+// The prelude (标准库/棠符标准内核) re-exports every row, in this order.
 #define 标准库_数据结构_多态列_各定义(函数, 值, 后算) \
     函数(列)                                          \
     值(罄, 空列)                                      \

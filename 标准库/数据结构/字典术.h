@@ -2,6 +2,7 @@
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+// The prelude (标准库/棠符标准内核) re-exports every row, in this order.
 #define 标准库_数据结构_字典术_各定义(函数, 值, 后算)                       \
     值(串典, 新闭包(构造串典_首段))  /* the type name is the constructor */ \
     函数(构造串典)                                                          \

@@ -7,6 +7,7 @@
 #include "运行时支持库/原生/调用协议.h"
 #include "运行时支持库/原生/文本.h"
 
+// The prelude (标准库/棠符标准内核) re-exports every row, in this order.
 #define 标准库_数据结构_字符串术_各定义(函数, 值, 后算) \
     函数(串转通字符)                                    \
     值(获取字符, 串转通字符)                            \

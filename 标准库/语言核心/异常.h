@@ -2,6 +2,7 @@
 #pragma once
 #include "运行时支持库/原生/调用协议.h"
 
+// The prelude (标准库/棠符标准内核) re-exports every row, in this order.
 #define 标准库_语言核心_异常_各定义(函数, 值, 后算) \
     函数(抛出异常)                                  \
     函数(内建尝试运行)                              \

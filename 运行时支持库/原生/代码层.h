@@ -4,6 +4,8 @@
 // Rule of the frame: a value needed after a call or a safe point lives in a frame slot or a
 // definition slot, never in a C++ local, because the collector moves objects.
 #pragma once
+#include <string_view>
+
 #include "运行时支持库/原生/异常.h"
 #include "运行时支持库/原生/调用协议.h"
 
@@ -71,6 +73,8 @@ template <typename... 值们>
 // Module code that reads a value and finds it of a wrong shape meets a missing case of a
 // match: each check gives the value and the type expected (the case text), and 形状失败 raises
 // it through the one helper.
+// A body that meets the value no case matches calls 棠符_模式匹配失败(帧, 值, 匹配式) itself;
+// a check made apart from it (须是, a helper, a walk) hands back a 形状不对 for 形状失败.
 struct 形状不对 {
     棠符值 值 = 空值;
     const char* 期望 = nullptr;
@@ -169,10 +173,10 @@ inline 棠符值 定义初值(const 数据定义& d) {
 //
 // 棠符_局部(i) is local slot i (from 0) of the running body: slot 7 + i in a function, 5 + i in
 // a module initialiser. i is a constant below the local count that the body declares, else
-// the build stops. A leaf declares its count with 棠符_叶局部(n); in a leaf that does not,
-// 棠符_局部 counts from slot 7 unchecked (the fallbacks below).
-constexpr uint64_t 本首局部槽 = 首局部槽;
-constexpr uint64_t 本局部数 = UINT64_MAX;
+// the build stops. A leaf declares its count with 棠符_叶局部(n) first; in one that does not,
+// the names below stand for the count, so 棠符_局部 does not build there and says why.
+struct 叶内用棠符_局部前须写棠符_叶局部 {};
+constexpr 叶内用棠符_局部前须写棠符_叶局部 本首局部槽{}, 本局部数{};
 
 template <uint64_t 序, uint64_t 局部数>
 consteval uint64_t 局部序() {
@@ -183,9 +187,10 @@ consteval uint64_t 局部序() {
 
 // First in a leaf body: n local slots, made ready (nulled, checked against the stack end).
 #define 棠符_叶局部(局部数目)                                               \
+    constexpr uint64_t 本首局部槽 = 首局部槽;                               \
     constexpr uint64_t 本局部数 = (局部数目);                               \
-    [[maybe_unused]] constexpr uint64_t 本帧槽数 = 首局部槽 + 本局部数;     \
-    进入帧(帧, 首局部槽, 本帧槽数)
+    [[maybe_unused]] constexpr uint64_t 本帧槽数 = 本首局部槽 + 本局部数;   \
+    进入帧(帧, 本首局部槽, 本帧槽数)
 
 // The safe point and the room request of a body that declares its locals, with every local
 // in the scanned range. In a resumable body they are the only spellings: the names of the
@@ -304,11 +309,84 @@ inline void 登记定义(棠符值& 槽, 棠符值 值) {
 // 棠符_定义各定义(表), and the initialiser registers every slot in list order with
 // 棠符_登记各定义(表) before it computes anything; the module's test compares the roots its
 // initialiser registers with 棠符_各定义槽(表), the slots' addresses in list order.
+//
+// A 值 row's 初值 that names another row of the list (an alias 值(别名, 目标), or a capture
+// such as 新闭包(f_首段, 目标)) reads that slot as the row registers: a target listed after
+// it, or a 后算 row, would still hold null. 棠符_登记各定义 refuses such a row at build time,
+// with a message that quotes it.
 #define 棠符_定义定义行(名, ...) 棠符值 名;
 #define 棠符_登记函数行(名) 登记定义(名, 新闭包(名##_首段));
 #define 棠符_登记值行(名, 初值) 登记定义(名, (初值));
 #define 棠符_登记后算行(名) 登记定义(名, 空值);
 #define 棠符_定义槽行(名, ...) &名,
 #define 棠符_定义各定义(表) 表(棠符_定义定义行, 棠符_定义定义行, 棠符_定义定义行)
-#define 棠符_登记各定义(表) 表(棠符_登记函数行, 棠符_登记值行, 棠符_登记后算行)
+#define 棠符_登记各定义(表)                                                             \
+    {                                                                                   \
+        [[maybe_unused]] constexpr ::定义表检查::行 棠符_本表行们[] = {               \
+            表(棠符_函数行名, 棠符_值行名, 棠符_后算行名)};                              \
+        表(棠符_不查行, 棠符_查值行, 棠符_不查行)                                        \
+    }                                                                                   \
+    表(棠符_登记函数行, 棠符_登记值行, 棠符_登记后算行)
 #define 棠符_各定义槽(表) 表(棠符_定义槽行, 棠符_定义槽行, 棠符_定义槽行)
+
+// The build-time check of the 值 rows.
+#define 棠符_函数行名(名) ::定义表检查::行{#名, false},
+#define 棠符_值行名(名, 初值) ::定义表检查::行{#名, false},
+#define 棠符_后算行名(名) ::定义表检查::行{#名, true},
+#define 棠符_不查行(...)
+#define 棠符_查值行(名, 初值)                                                     \
+    static_assert(::定义表检查::初值只读先前的行(棠符_本表行们, #名, #初值),     \
+                  "值(" #名 ", " #初值 ") reads a row that is not filled yet: "   \
+                  "its target must be a 函数 or 值 row listed before it");
+
+namespace 定义表检查 {
+
+struct 行 {
+    std::string_view 名;
+    bool 后算;
+};
+
+consteval bool 是名字字节(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
+}
+
+// Past the text or character literal that starts at p.
+consteval size_t 字面之后(std::string_view 文, size_t p) {
+    const char 引号 = 文[p];
+    for (p++; p < 文.size() && 文[p] != 引号; p++)
+        if (文[p] == '\\') p++;
+    return p + 1;
+}
+
+// Whether row 本行 may read the row named 词: one listed before it that is not a 后算 row,
+// or no row at all.
+template <size_t n>
+consteval bool 可读(const 行 (&行们)[n], size_t 本行, std::string_view 词) {
+    for (size_t j = 0; j < n; j++)
+        if (行们[j].名 == 词) return j < 本行 && !行们[j].后算;
+    return true;
+}
+
+// Whether row 名 may read every name that its 初值 gives unqualified, outside literals.
+template <size_t n>
+consteval bool 初值只读先前的行(const 行 (&行们)[n], std::string_view 名, std::string_view 初值) {
+    size_t 本行 = 0;
+    while (行们[本行].名 != 名) 本行++;
+    for (size_t p = 0; p < 初值.size();) {
+        if (初值[p] == '"' || 初值[p] == '\'') {
+            p = 字面之后(初值, p);
+        } else if (!是名字字节(初值[p])) {
+            p++;
+        } else {
+            size_t q = p;
+            while (q < 初值.size() && 是名字字节(初值[q])) q++;
+            const bool 有限定 = 初值.substr(0, p).ends_with("::") || 初值.substr(q).starts_with("::");
+            if (!有限定 && !可读(行们, 本行, 初值.substr(p, q - p))) return false;
+            p = q;
+        }
+    }
+    return true;
+}
+
+}  // namespace 定义表检查

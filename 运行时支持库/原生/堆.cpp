@@ -1,4 +1,5 @@
-// The two-space breadth-first copying collector and its heap.
+// The two-space breadth-first copying collector and its heap. Its policy (threshold,
+// growth, shrinking, the futile-collection stop, big spaces) is the block of figures in 堆.h.
 #include "运行时支持库/原生/堆.h"
 
 #include <algorithm>
@@ -57,7 +58,6 @@ uint64_t 备用空间大小, 备用空间已用;
 // huge pages where the system has them, so that touching it costs a fault per 2 MiB rather
 // than per 4 KiB; a small one comes from the C library, and sanitizer builds take every
 // space from there.
-constexpr uint64_t 大空间下限 = uint64_t(4) << 20;  // slots: 64 MiB
 constexpr uint64_t 大页 = uint64_t(2) << 20;
 
 bool 映射为大空间(uint64_t 槽数) { return 保留旧空间 && 槽数 > 大空间下限; }
@@ -86,12 +86,15 @@ uint64_t 堆大小() { return uint64_t(当前堆结束 - 当前堆); }
 uint64_t 在用槽数() { return uint64_t(棠符_当前分配指针 - 当前堆); }
 uint64_t 剩余槽数() { return uint64_t(当前堆结束 - 棠符_当前分配指针); }
 
+// The threshold's offset in a heap of the slots: the product and quotient are taken in
+// double precision, then truncated.
+uint64_t 阈值槽数(uint64_t 槽数) { return uint64_t(double(槽数) * 回收阈值百分比 / 100); }
+
 void 设为当前堆(棠符值* 开始, uint64_t 槽数, 棠符值* 分配指针) {
     当前堆 = 开始;
     当前堆结束 = 开始 + 槽数;
     棠符_当前分配指针 = 分配指针;
-    // The product and quotient are taken in double precision, then truncated.
-    棠符_当前堆垃圾回收阈值 = 棠符_回收压力模式 ? 开始 : 开始 + uint64_t(double(槽数) * 90 / 100);
+    棠符_当前堆垃圾回收阈值 = 棠符_回收压力模式 ? 开始 : 开始 + 阈值槽数(槽数);
 }
 
 // Slots of the object that a heap-referring value addresses.
@@ -130,7 +133,8 @@ void 疏散(棠符值& 槽) {
         旧址[0] = {uint64_t(reinterpret_cast<uintptr_t>(新址)), uint64_t(种类::转移地址)};
     }
     槽.载荷 = uint64_t(reinterpret_cast<uintptr_t>(新址));
-    槽.描述 &= 0x0000FFFFFFFF0F0Full;  // keeps kind, field count and bits 16-47
+    // Only the descriptor's fields survive the move: any other bit is dropped.
+    槽.描述 = 描述符(种类之(槽), 计数之(槽), 字段数之(槽));
 }
 
 // Phase 2: the roots, in registration order, then the frame stack up to the scanned top.
@@ -185,12 +189,10 @@ uint64_t 常规新堆大小() {
 // A collection at the maximum heap that leaves less than a sixteenth of it below the
 // threshold frees almost nothing: the next calls would collect again and again. A few of them
 // in a row stop the run as an exhausted heap does, rather than collect for ever.
-constexpr uint64_t 徒劳回收上限 = 5;
-
 void 记下回收结果(uint64_t 存活, uint64_t 大小) {
-    if (double(存活) / double(大小) > 0.45) 应扩展堆 = true;
-    const uint64_t 阈值 = uint64_t(double(大小) * 90 / 100);
-    徒劳回收次数 = 大小 == 最大堆大小 && 存活 + 大小 / 16 > 阈值 ? 徒劳回收次数 + 1 : 0;
+    if (double(存活) / double(大小) > 扩展存活比) 应扩展堆 = true;
+    const bool 徒劳 = 大小 == 最大堆大小 && 存活 + 大小 / 徒劳余地分母 > 阈值槽数(大小);
+    徒劳回收次数 = 徒劳 ? 徒劳回收次数 + 1 : 0;
     if (徒劳回收次数 >= 徒劳回收上限) 堆空间已用尽();
 }
 
@@ -238,7 +240,7 @@ void 回收前检查(棠符值* 帧) {
 // shrinking are far apart, so the size does not swing.
 void 收缩空置的堆() {
     uint64_t 大小 = 堆大小(), 半 = std::max(大小 / 2, 初始堆大小值);
-    if (在用槽数() < 大小 / 10 && 半 < 大小 && !应扩展堆) 回收(半);
+    if (在用槽数() < 大小 / 收缩存活分母 && 半 < 大小 && !应扩展堆) 回收(半);
 }
 
 }  // namespace
@@ -270,11 +272,11 @@ void (*棠符_堆用尽附言)();
 }
 
 void 棠符_预留空间(棠符值* 帧, uint64_t 存活槽数, uint64_t 槽数) {
-    // Besides the room itself, the tenth of the heap above the threshold that code allocates
+    // Besides the room itself, the part of the heap above the threshold that code allocates
     // in between collector checks, so that the caller's next allocation still fits; that
     // margin is given up only where the maximum heap leaves no space for it. Under stress
     // every request collects, so that a value held across one in a C++ local shows.
-    uint64_t 想要 = 槽数 + 堆大小() / 10;
+    uint64_t 想要 = 槽数 + 堆大小() / 余地分母;
     if (!棠符_回收压力模式 && 想要 <= 剩余槽数()) return;
     回收前检查(帧);
     // No to-space is made for a request that no heap up to the maximum could meet.

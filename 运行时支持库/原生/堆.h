@@ -1,4 +1,5 @@
-// The heap of 16-byte slots, bump allocation, the root table and the copying collector.
+// The heap of 16-byte slots, bump allocation, the root table and the copying collector; the
+// figures of its policy (when to collect, grow, shrink or give up) stand together below.
 //
 // Invariants: memory above the allocation pointer reads as null (every heap is zero-filled
 // when created); heap objects have no header except texts; a primitive never collects, so
@@ -34,8 +35,18 @@ extern 棠符值* 棠符栈垃圾回收阈值;
 extern uint64_t 初始堆大小值;
 extern uint64_t 最大堆大小;
 
-constexpr uint64_t 默认初始堆大小 = 0x100000;  // slots: 16 MiB
-constexpr uint64_t 默认最大堆大小 = 0x80000000;  // slots: 32 GiB
+// The collector's policy: every figure that decides when it collects and how big the heap
+// is, one line each. Sizes count slots.
+constexpr uint64_t 默认初始堆大小 = 0x100000;            // the first heap, 16 MiB: chosen by measurement
+constexpr uint64_t 默认最大堆大小 = 0x80000000;          // 32 GiB, less where memory is smaller (启动.h)
+constexpr uint64_t 回收阈值百分比 = 90;                  // a call collects once this much of the heap is used
+constexpr uint64_t 余地分母 = 100 / (100 - 回收阈值百分比);  // the tenth above it: room for code between checks
+constexpr double 扩展存活比 = 0.45;                     // more live after a collection: the next doubles the heap
+constexpr uint64_t 收缩存活分母 = 10;                   // less than a tenth live: halved, down to the first size
+constexpr uint64_t 徒劳余地分母 = 16;                   // at the maximum, under a sixteenth left free is futile
+constexpr uint64_t 徒劳回收上限 = 5;                    // so many futile collections in a row: exhausted
+constexpr uint64_t 大空间下限 = uint64_t(4) << 20;       // a space over 64 MiB: huge pages, no spare kept
+static_assert(100 % (100 - 回收阈值百分比) == 0, "the room above the threshold is a whole part of the heap");
 
 // Stops the run with the heap-exhausted report; nothing is written past the heap.
 [[noreturn]] void 堆空间已用尽();

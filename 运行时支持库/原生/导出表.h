@@ -2,11 +2,13 @@
 // order, that its initialiser walks.
 //
 // A long list is written once, as an X-macro in the module's header, with entries
-//     名称(名, 源) 复制(名, 源) 类型函数(名, 源) 类型常量(名, 源) 构造器(名, 源, 号, 字段数)
+//     名称(名, 源) 复制(名, 源)
 // where 源 is the namespace of the definition the entry stands for. The header declares a
 // slot per entry with 棠符_声明导出槽, the source file defines them with 棠符_定义导出槽 and
 // makes its table and initialiser with 棠符_定义导出表 of the 棠符_*条目 macros below; a
-// submodule's name, with no definition behind it, is 棠符_模块名条目(名).
+// submodule's name, with no definition behind it, is 棠符_模块名条目(名). A module that
+// re-exports whole definition lists makes its entries from those lists instead (the
+// prelude, 标准库/棠符标准内核.h, with the types and constructors it makes anew).
 #pragma once
 #include <span>
 
@@ -50,6 +52,3 @@ void 登记导出表(std::span<const 导出条目> 表);
 #define 棠符_名称条目(名, 源) {#名, 导出类别::名称, &名, &源::名, nullptr, 0},
 #define 棠符_模块名条目(名) {#名, 导出类别::名称, &名, nullptr, nullptr, 0},
 #define 棠符_复制条目(名, 源) {#名, 导出类别::复制, &名, &源::名, nullptr, 0},
-#define 棠符_类型函数条目(名, 源) {#名, 导出类别::类型函数, &名, &源::名, 构造函数首段<1, 1>(), 0},
-#define 棠符_类型常量条目(名, 源) {#名, 导出类别::类型常量, &名, &源::名, nullptr, 1},
-#define 棠符_构造器条目(名, 源, 号, 字段数) {#名, 导出类别::构造器, &名, &源::名, 构造函数首段<号, 字段数>(), 号},

@@ -94,6 +94,17 @@ class 代码层 : public testing::Test {
     return r;
 }
 
+// A module of the definition list with the given rows, its function 甲 and its initialiser.
+std::string 有定义表的模块(const std::string& 各行) {
+    return "#define 表(函数, 值, 后算) " + 各行 +
+           "\n棠符_定义各定义(表)\n"
+           "棠符_叶(甲, 1) { 棠符_返回(空值); }\n"
+           "跳转 计算函数(棠符值* 帧) {\n"
+           "    棠符_登记各定义(表)\n"
+           "    return 返回(帧, 空值);\n"
+           "}\n";
+}
+
 }  // namespace
 
 TEST_F(代码层, 初始化的局部从五号槽起且跨调用保留) {
@@ -154,7 +165,13 @@ TEST(代码层编译, 错误写法不能编译) {
         std::string 源码;
         const char* 报错;  // null: it builds
     } 例子[] = {
+        // Rows that read rows listed before them, names of other namespaces and text
+        // literals pass the check of the definition list.
         {"对照",
+         "namespace 外 { 棠符值 丁; }\n"
+         "#define 表(函数, 值, 后算) 函数(甲) 值(乙, 甲) 值(丙, 新闭包(甲_首段, 乙)) 后算(丁) "
+         "值(戊, 外::丁) 值(己, 棠符_文本(\"丁\"))\n"
+         "棠符_定义各定义(表)\n"
          "棠符_函数(甲, 1, 1)\n"
          "    if (整数之(棠符_参数(0)) > 0) {\n"
          "        棠符_调用(棠符_局部(0), f, 棠符_参数(0));\n"
@@ -162,12 +179,22 @@ TEST(代码层编译, 错误写法不能编译) {
          "    棠符_本帧回收检查();\n"
          "    棠符_返回(棠符_局部(0));\n"
          "棠符_结束\n"
+         "棠符_叶(庚, 1) {\n"
+         "    棠符_叶局部(1);\n"
+         "    棠符_局部(0) = 棠符_参数(0);\n"
+         "    棠符_返回(棠符_局部(0));\n"
+         "}\n"
          "棠符_初始化(1)\n"
+         "    棠符_登记各定义(表)\n"
          "    棠符_调用(棠符_局部(0), f, 空值);\n"
          "    棠符_本帧预留空间(10);\n"
          "    棠符_返回(空值);\n"
          "棠符_结束\n",
          nullptr},
+        {"别名行在目标之前", 有定义表的模块("值(乙, 甲) 函数(甲)"), "值(乙, 甲) reads a row that is not filled yet"},
+        // A 后算 row holds null until the initialiser computes it, wherever it is listed.
+        {"捕获后算行", 有定义表的模块("函数(甲) 后算(乙) 值(丙, 新闭包(甲_首段, 乙))"),
+         "值(丙, 新闭包(甲_首段, 乙)) reads a row that is not filled yet"},
         {"内层switch中的调用",
          "棠符_函数(甲, 1, 1)\n"
          "    switch (整数之(棠符_参数(0))) {\n"
@@ -191,6 +218,12 @@ TEST(代码层编译, 错误写法不能编译) {
          "    棠符_返回(空值);\n"
          "棠符_结束\n",
          "i is not below the local count the body declares"},
+        {"叶未声明局部数",
+         "棠符_叶(甲, 1) {\n"
+         "    棠符_局部(0) = 空值;\n"
+         "    棠符_返回(空值);\n"
+         "}\n",
+         "叶内用棠符_局部前须写棠符_叶局部"},
         {"叶的局部超出声明数",
          "棠符_叶(甲, 1) {\n"
          "    棠符_叶局部(1);\n"
