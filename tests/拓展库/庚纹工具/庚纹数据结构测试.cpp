@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "拓展库/庚纹工具/总集.h"
 #include "列测试支持.h"
 #include "庚纹测试工具.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/语法树测试工具.h"
 #include "测试断言.h"
 
 namespace 庚纹 = 拓展库::庚纹工具::庚纹数据结构;
+namespace 总集 = 拓展库::庚纹工具::总集;
 
 namespace {
 
@@ -120,26 +122,28 @@ TEST(庚纹表示, 与Python的json一致) {
     std::remove(路径.c_str());
 }
 
-// Each constructor through its definition: the value that module code builds by number, and
-// its JSON text.
+// Each constructor through its definition, and through the collection's copy of it: the value
+// that module code builds by number, and its JSON text.
 TEST(庚纹数据结构, 构造函数) {
     struct 例 {
-        棠符值* 构造;
+        棠符值 *构造, *总集的;
         std::function<棠符值()> 字段, 期望;
         const char* 文字;
     };
     const 例 表[] = {
-        {&庚纹::庚纹爻, [] { return 爻值(false); }, [] { return 纹爻(false); }, "false"},
-        {&庚纹::庚纹整数, [] { return 整数值(-7); }, [] { return 纹整数(-7); }, "-7"},
-        {&庚纹::庚纹小数, [] { return 小数值(2.25); }, [] { return 纹小数(2.25); }, "2.250000"},
-        {&庚纹::庚纹字符串, [] { return 新文本("中\""); }, [] { return 纹串("中\""); }, "\"中\\\"\""},
-        {&庚纹::庚纹数组, [] { return 列测试::列之({纹整数(1)}); }, [] { return 纹数组({纹整数(1)}); }, "[1]"},
-        {&庚纹::庚纹对象, [] { return 列测试::列之({成员("k", 庚纹::庚纹空)}); },
+        {&庚纹::庚纹爻, &总集::庚纹爻, [] { return 爻值(false); }, [] { return 纹爻(false); }, "false"},
+        {&庚纹::庚纹整数, &总集::庚纹整数, [] { return 整数值(-7); }, [] { return 纹整数(-7); }, "-7"},
+        {&庚纹::庚纹小数, &总集::庚纹小数, [] { return 小数值(2.25); }, [] { return 纹小数(2.25); }, "2.250000"},
+        {&庚纹::庚纹字符串, &总集::庚纹字符串, [] { return 新文本("中\""); }, [] { return 纹串("中\""); }, "\"中\\\"\""},
+        {&庚纹::庚纹数组, &总集::庚纹数组, [] { return 列测试::列之({纹整数(1)}); }, [] { return 纹数组({纹整数(1)}); }, "[1]"},
+        {&庚纹::庚纹对象, &总集::庚纹对象, [] { return 列测试::列之({成员("k", 庚纹::庚纹空)}); },
          [] { return 纹对象({成员("k", 庚纹::庚纹空)}); }, "{\"k\":null}"},
     };
     for (const 例& e : 表) {
-        EXPECT_TRUE(语法树测试::结果为(*e.构造, {e.字段()}, e.期望)) << e.文字;
-        EXPECT_EQ(表示(求值(*e.构造, {e.字段()})), e.文字);
+        for (棠符值* 构造 : {e.构造, e.总集的}) {
+            EXPECT_TRUE(语法树测试::结果为(*构造, {e.字段()}, e.期望)) << e.文字;
+            EXPECT_EQ(表示(求值(*构造, {e.字段()})), e.文字);
+        }
     }
 }
 
