@@ -3,19 +3,25 @@
 // back to escaped plain text for a file the front end refuses), then the page, the copied
 // resources and the marker file are written.
 //
-// Every growing text is joined once: the walk gathers tree pieces and articles in lists and
-// joins them at the end, an article is one join of its pieces, the colouring writes into one
-// buffer in one pass over the source.
+// The file reads top to bottom as the road of one source file: its colouring, the writing of
+// its tag file, its highlighting with the fallback, its document (tree item and article), the
+// site build's form of that document, the walk, the page, the build and the command line.
+//
+// The site build streams. The walk hands every source file to the site's queue (站点队列.h),
+// whose worker processes build files ahead and which finishes each in walk order; a file's
+// tag file is written as it is printed, its article goes to a spool in the output folder as
+// it is coloured, and index.html is written from the page frame's pieces and the spool, so no
+// article stays in the heap. The list path (构建源码列表, 构建文件文档, 编制网页) makes the
+// same page as one text: the walk gathers tree pieces and articles in lists and joins them
+// at the end, and an article is one join of its pieces.
 #include "源码树浏览器/入口.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
 
 #include <charconv>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,6 +39,7 @@
 #include "编译器核心/编译数据/语义标记信息.h"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
+#include "源码树浏览器/站点队列.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/工作进程.h"
 #include "运行时支持库/原生/控制台.h"
@@ -53,6 +60,7 @@ namespace 笔 = 标准库::输入输出::笔;
 namespace 网页 = 拓展库::网页客户端::核心;
 namespace 文档 = 拓展库::网页客户端::文档组件;
 namespace 标记 = 编译器核心::编译数据::语义标记信息;
+namespace 顺序 = 拓展库::顺序标识符::顺序标识符;
 
 constexpr std::string_view 语言 = "tangfu";  // escaping leaves it as it is
 
@@ -159,22 +167,7 @@ template <typename 写标签, typename 写源码>
     return 返回着色(帧, 本帧槽数, 棠符_参数(0), 元组项(棠符_局部(0), 1));
 棠符_结束
 
-// ---- Site files -----------------------------------------------------------------------------
-
-// In a worker process the tag-file text and the fallback line of the file it builds are kept
-// for the parent, which writes and prints them in walk order.
-struct 工作中的文件 {
-    bool 在工作进程 = false;
-    工作进程 管道;  // its two ends
-    std::string 失败行, 标记文本, 文章;
-    bool 计数相关 = false;  // its text holds an anonymous name's prefix
-    int64_t 起点 = 0, 序号 = 0;
-    bool 默认 = false;
-};
-工作中的文件 本工作;
-
-constexpr std::string_view 匿名名前缀 = "内部匿名顶层表达式_";
-void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源码.find(匿名名前缀) != std::string_view::npos; }
+// ---- Tag files and other site files ---------------------------------------------------------
 
 // (output folder)(path)(text): the text written to the path, which lies under the output
 // folder, with no link followed below it.
@@ -188,37 +181,38 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 
 // (output folder)(relative path)(tag-file text): "语义标记/" + relative path + ".json".
 棠符_叶(写标记文件, 3) {
-    if (本工作.在工作进程) {
-        本工作.标记文本 = 视图(棠符_参数(2));
-        棠符_返回(空值);
-    }
     棠符值 名 = 合并各段于帧(帧, 首局部槽, [&](auto 做) { return 做({"语义标记/", 视图(棠符_参数(1)), ".json"}); });
     棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(0), 名, 棠符_参数(2)));
 }
 
-// (resource path)(output folder)(name): the resource read whole, then written unchanged.
-棠符_函数(复制资源, 3, 1)
-    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
-    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
-棠符_结束
-
 // ---- Highlighting with fallback ---------------------------------------------------------------
 
-// The tag file of a site build, printed as it is written (a worker keeps it for the parent);
-// tags of a wrong shape are reported, and the old file stays.
-形状不对 写站点标记文件(棠符值 相对路径, 棠符值 标记们);
+// The site build under way in this process, and a worker's end of it when this process is one.
+站点队列::站点构建 本站;
+站点队列::工作者端 本工作;
 
-// Captures the output folder, file path, relative path, source and whether the file is one of
-// a site build, which writes its tag file as it prints it and gives the tags rather than the
-// page text. Locals: 0 the lexical elements, then the tags; 1 the tag-file text.
+// Where a file's highlighting goes. On the list path (构建棠符源码高亮) the tag file is
+// written and the coloured text returned. A site build's file gives its tags instead, and its
+// fallback line, tag file and article are written out by this process in their turn or, in a
+// worker, kept for the result that goes to the parent.
+enum class 去处 : int64_t { 文件文档, 本进程, 工作进程 };
+去处 去处之(棠符值 v) { return 去处(整数之(v)); }
+棠符值 去处值(去处 往) { return 整数值(int64_t(往)); }
+
+// The tag file of a site build, printed as it is written (a worker keeps it for its result);
+// tags of a wrong shape are reported, and the old file stays.
+形状不对 写站点标记文件(去处 往, 棠符值 相对路径, 棠符值 标记们);
+
+// Captures the output folder, file path, relative path, source and where it goes. Locals: 0
+// the lexical elements, then the tags; 1 the tag-file text.
 棠符_函数_带捕获(高亮体, 1, 2, 5)
     棠符_调用(棠符_局部(0), 编译器核心::编译步骤::语法分析::词法解析::词法解析顶层, 棠符_捕获(3));
     棠符_调用(棠符_局部(0), 逐参应用闭包(),
              新元组(编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元顶层及语义标记, 棠符_捕获(1),
                     取走(棠符_局部(0))));
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::定位语义标记, 棠符_捕获(3), 元组项(取走(棠符_局部(0)), 1)));
-    if (爻之(棠符_捕获(4))) {
-        if (形状不对 f = 写站点标记文件(棠符_捕获(2), 棠符_局部(0))) return 形状失败(帧, f);
+    if (去处之(棠符_捕获(4)) != 去处::文件文档) {
+        if (形状不对 f = 写站点标记文件(去处之(棠符_捕获(4)), 棠符_捕获(2), 棠符_局部(0))) return 形状失败(帧, f);
         if (着色失败 r = 试着色(棠符_捕获(3), 棠符_局部(0)); r != 着色失败::无) return 抛出着色失败(帧, r);
         棠符_返回(棠符_局部(0));
     }
@@ -228,8 +222,8 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
     return 返回着色(帧, 本帧槽数, 棠符_捕获(3), 棠符_局部(0));
 棠符_结束
 
-// Captures the output folder, relative path, source and the site flag; given the raised
-// text. A site build's file is shown plain: null for its article.
+// Captures the output folder, relative path, source and where it goes; given the raised text.
+// A site build's file is shown plain: null for its article.
 棠符_函数_带捕获(高亮失败, 1, 1, 4)
     {
         const std::string 路径 = 可见文字(视图(棠符_捕获(1)));
@@ -237,13 +231,13 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
             return 做({"语义标记生成失败，改用纯文本：", 路径, "：", 视图(棠符_参数(0))});
         });
     }
-    if (本工作.在工作进程) {
+    if (去处之(棠符_捕获(3)) == 去处::工作进程) {
         本工作.失败行 = 视图(棠符_局部(0));
     } else {
         棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_局部(0));
     }
-    if (爻之(棠符_捕获(3))) {
-        写站点标记文件(棠符_捕获(1), 空列);  // no tags: nothing of a wrong shape
+    if (去处之(棠符_捕获(3)) != 去处::文件文档) {
+        写站点标记文件(去处之(棠符_捕获(3)), 棠符_捕获(1), 空列);  // no tags: nothing of a wrong shape
         棠符_返回(空值);
     }
     棠符_调用(棠符_局部(0), 逐参应用闭包(), 新元组(标记::语义标记信息转JSON, 棠符_捕获(1), 空列));
@@ -251,7 +245,8 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
     棠符_尾调用(网页::转义网页文字, 棠符_捕获(2));
 棠符_结束
 
-// (output folder)(file path)(relative path)(source)(site): the highlighting under a try.
+// (output folder)(file path)(relative path)(source)(where it goes): the highlighting under a
+// try.
 棠符_叶(高亮, 5) {
     棠符_尾调用(逐参应用闭包(), 新元组(异常::尝试运行,
                                       新闭包(高亮体_首段, 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3), 棠符_参数(4)),
@@ -259,7 +254,8 @@ void 记下计数相关(std::string_view 源码) { 本工作.计数相关 = 源�
 }
 
 棠符_叶(构建棠符源码高亮, 4) {
-    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(高亮_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3), 阴));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(高亮_首段), 棠符_参数(0), 棠符_参数(1), 棠符_参数(2), 棠符_参数(3),
+                                      去处值(去处::文件文档)));
 }
 
 // ---- File document ----------------------------------------------------------------------------
@@ -284,11 +280,14 @@ uint64_t 行数之(棠符值 源码) {
 
 棠符_叶(源码行数, 1) { 棠符_返回(整数值(int64_t(行数之(棠符_参数(0))))); }
 
-// The numbers first … last in decimal, each followed by a newline.
-void 追加行号(std::string& 出, int64_t 首, int64_t 末) {
+// The numbers first … last in decimal, each followed by a newline, handed to 写 one by one.
+template <typename 写段>
+void 写行号(int64_t 首, int64_t 末, 写段 写) {
+    char 数[24];
     for (int64_t i = 首; i <= 末; i++) {
-        出 += std::to_string(i);
-        出 += '\n';
+        char* 止 = std::to_chars(数, 数 + sizeof 数, i).ptr;
+        *止++ = '\n';
+        写(std::string_view(数, size_t(止 - 数)));
     }
 }
 
@@ -300,7 +299,7 @@ void 追加行号(std::string& 出, int64_t 首, int64_t 末) {
     文本暂存租约 租;
     std::string& 出 = 租.出;
     for (auto i = 已有.rbegin(); i != 已有.rend(); ++i) 出 += *i;
-    追加行号(出, 整数之(棠符_参数(0)), 整数之(棠符_参数(1)));
+    写行号(整数之(棠符_参数(0)), 整数之(棠符_参数(1)), [&](std::string_view 段) { 出 += 段; });
     棠符_返回(缓冲成文本(帧, 首局部槽, 出));
 }
 
@@ -355,7 +354,7 @@ static_assert(语言 == "tangfu");
     const uint64_t 行数 = 行数之(帧[源码槽]);
     const 文章框 框 = 文章框之(相对路径, 序号, 默认, 行数, 文本长度(帧[源码槽]));
     std::string 行号;
-    追加行号(行号, 1, int64_t(行数));
+    写行号(1, int64_t(行数), [&](std::string_view 段) { 行号 += 段; });
     return 合并各段于帧(帧, 存活槽数, [&](auto 做) { return 做({框.前, 行号, 框.中, 视图(帧[代码槽]), 框.后}); });
 }
 
@@ -375,344 +374,21 @@ static_assert(语言 == "tangfu");
     }
 棠符_结束
 
-// ---- Site output ----------------------------------------------------------------------------
+// ---- A site build's file --------------------------------------------------------------------
 //
-// A site build hands every source file of the walk to the queue below, in walk order, and
-// each file is finished strictly in that order: its fallback line printed, its tag file
-// written and its article sent to the page's spool, an unnamed file in the output folder that
-// the page copies in the end (the articles never stay in the heap). Worker processes build
-// the files ahead of that; a file that a worker cannot finish, and every file when there is
-// one process only, is built here when its turn comes, exactly as a run of one process does.
-//
-// The counter of fresh names is the one thing a file's result can take from the files before
-// it. A file draws a number of times that its text alone decides, so the worker reports the
-// count, and a file starts at the counter's value at the build's start plus the draws of the
-// files before it. Drawn values show only in fallback messages, and compare with the file's
-// own names only where a type declaration names an anonymous definition: a result is kept as
-// it came unless the file fell back after a draw, or its text holds an anonymous name's
-// prefix; such a file is built again with the counter set to its own start.
+// The site build's form of the file document: the same tree item and article, the article
+// written out as it is coloured rather than joined in the heap.
 
-struct 站点项 {
-    enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止, 结果损坏 };
-    std::string 行;  // a line for standard error in its place, instead of a file
-    std::string 真实路径, 相对路径;
-    int64_t 序号 = 0;
-    bool 默认 = false;
-    uint64_t 源码字节 = 0;
-    状态 态 = 状态::待派;
-    int64_t 抽取数 = -1;    // the file's draws once known
-    bool 须定起点 = false;  // its result counts only when built with its start set
-    bool 定了起点 = false;  // the build under way has its start set
-    bool 独自 = false;      // built here with the whole heap, the workers stopped
-    int 信号 = 0;
-    消息 结果;  // the worker's, which the three texts lie in
-    std::string_view 失败行, 标记文本, 文章;
-};
-
-// What the build's 棠符 side does next.
-enum class 站点动作 { 无, 本进程构建, 成为工作进程 };
-
-std::string 合并路径(std::string_view 前, std::string_view 后) {
-    路径::合并路径段 段 = 路径::路径合并段(前, 后);
-    return std::string(段.前) + std::string(段.分隔) + std::string(段.后);
-}
-
-std::string 标记文件路径(std::string_view 输出目录, std::string_view 相对路径) {
-    return 合并路径(输出目录, "语义标记/" + std::string(相对路径) + ".json");
-}
-
-// A tag file whose name the output folder's file system cannot hold is left out, with this
-// line in its file's place; the page shows the file all the same.
-void 报告标记名过长(std::string_view 相对路径) {
-    标准错误写行(("无法写入语义标记文件（文件名过长）：" + 可见文字(相对路径)).c_str());
-}
-
-// After the heap-exhausted report of a site build: the file it was building, if it was
-// building one, and the setting that raises the maximum.
-void 堆用尽附言();
-
-class 站点构建 {
-  public:
-    std::string 输出目录, 网页路径;
-    int 暂存 = -1;
-    uint64_t 文章字节 = 0;
-    bool 标记名过长 = false;  // the head, built here, could not have its tag file
-    std::string 在建;  // the relative path of the file built in this process, while it is
-
-    void 开始(std::string 目录, std::string 路径) {
-        结束();
-        棠符_堆用尽附言 = &堆用尽附言;
-        输出目录 = std::move(目录);
-        网页路径 = std::move(路径);
-        清理输出文件夹(输出目录);
-        计数起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
-        工作者上限 = 工作进程数();
-        if (工作者上限 == 1) 工作者上限 = 0;
-        // The workers' results come in blocks of a few hundred kilobytes, one after another:
-        // taken from the C library's own pool and given back to it, rather than mapped
-        // fresh (and faulted in) for each.
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    }
-    void 结束() {
-        for (工作进程& w : 工作者) 结束工作进程(w, true);
-        if (暂存 >= 0) close(暂存);
-        棠符_堆用尽附言 = nullptr;
-        *this = {};
-    }
-
-    void 交出文件(棠符值 真实路径, 棠符值 相对路径, int64_t 序号, bool 默认) {
-        站点项 项;
-        项.真实路径 = 视图(真实路径);
-        项.相对路径 = 视图(相对路径);
-        项.序号 = 序号;
-        项.默认 = 默认;
-        struct stat 状态;
-        if (stat(项.真实路径.c_str(), &状态) == 0) 项.源码字节 = uint64_t(状态.st_size);
-        if (工作者上限 == 0 || 项.源码字节 > 工作者文件上限()) 项.态 = 站点项::状态::待本进程;
-        队列.push_back(std::move(项));
-    }
-    void 交出行(std::string_view 行) {
-        站点项 项;
-        项.行 = 行;
-        项.态 = 站点项::状态::已得;
-        项.抽取数 = 0;
-        队列.push_back(std::move(项));
-    }
-    bool 有未完成() const { return !队列.empty(); }
-
-    // Finishes files in order as far as it can; with 等待 it waits for the workers until
-    // every file is finished. Stops where the head must be built here, or in a new worker.
-    站点动作 推进(bool 等待);
-    // The head built here, its article spooled, its tag file written and its fallback line
-    // printed: its draws are the counter's advance.
-    void 本进程完成();
-    void 加入文章(std::string_view 文章) {
-        if (暂存 < 0) 暂存 = 打开暂存文件(输出目录);
-        追加暂存(暂存, 文章.data(), 文章.size(), 网页路径);
-        文章字节 += 文章.size();
-    }
-    const 站点项& 队首() const { return 队列.front(); }
-    int64_t 队首起点() const { return 计数起点; }
-    // In a worker: nothing of the parent's build stays but the output folder's name.
-    void 成为工作进程();
-    // The counter after the build, as one process would leave it.
-    int64_t 结束计数() const { return 计数起点; }
-    // Ends the workers; 强制 kills them (the files they hold go back to the queue).
-    void 停止工作者(bool 强制 = true);
-
-  private:
-    std::deque<站点项> 队列;  // from the first file not finished on
-    int64_t 计数起点 = 0;      // the counter at the head's start
-    std::vector<工作进程> 工作者;
-    std::vector<站点项*> 在做;  // each worker's file, or null
-    uint64_t 工作者上限 = 0;
-
-    void 完成队首(int64_t 抽取数) {
-        计数起点 += 抽取数;
-        队列.pop_front();
-    }
-    bool 完成就绪的队首();
-    bool 派发();
-    站点项* 可派之项(bool& 起点已知, int64_t& 起点);
-    void 收取(size_t 工作者号);
-    // A file holds some 64 times its size live while it is built, and the heap grows past
-    // twice that: a bigger one than a worker's share of the heap takes is built here.
-    uint64_t 工作者文件上限() const { return 最大堆大小 * sizeof(棠符值) / 工作者上限 / 128; }
-};
-站点构建 本站;
-
-void 堆用尽附言() {
-    if (本站.在建.empty()) return;
-    std::fprintf(stderr, "构建源码文件时堆空间用尽：%s；可用 QZ_GC_MAX_HEAP_SIZE_MB 调高上限（当前 %llu MB）\n",
-                 可见文字(本站.在建).c_str(), (unsigned long long)(最大堆大小 * sizeof(棠符值) >> 20));
-}
-
-// Files dispatched ahead of the first unfinished one: enough to keep every worker busy, few
-// enough that the results waiting for their turn stay small.
-constexpr uint64_t 每工作者在前文件数 = 4;
-constexpr uint64_t 在前源码字节上限 = uint64_t(64) << 20;
-
-// The fallback lines, tag files and articles of the finished files at the head, in order.
-bool 站点构建::完成就绪的队首() {
-    bool 有 = false;
-    while (!队列.empty() && 队列.front().态 == 站点项::状态::已得) {
-        站点项& 项 = 队列.front();
-        有 = true;
-        if (!项.行.empty()) {
-            标准错误写行(项.行.c_str());
-            完成队首(0);
-            continue;
-        }
-        if (!项.失败行.empty()) 标准错误写行(std::string(项.失败行).c_str());
-        输出文件 标记;
-        if (打开输出文件除非名过长(标记, 输出目录, 标记文件路径(输出目录, 项.相对路径))) {
-            写入输出(标记, 项.标记文本.data(), 项.标记文本.size());
-            完成输出(标记);
-        } else {
-            报告标记名过长(项.相对路径);
-        }
-        加入文章(项.文章);
-        完成队首(项.抽取数);
-    }
-    return 有;
-}
-
-// The first file a worker can take: a first build, or a build again once its start is known.
-站点项* 站点构建::可派之项(bool& 起点已知, int64_t& 起点) {
-    uint64_t 在前 = 0, 字节 = 0;
-    起点已知 = true;
-    起点 = 计数起点;
-    for (站点项& 项 : 队列) {
-        if (在前 >= 每工作者在前文件数 * 工作者上限 || (在前 > 0 && 字节 > 在前源码字节上限)) return nullptr;
-        if (项.态 == 站点项::状态::待派 && (起点已知 || !项.须定起点)) return &项;
-        在前 += 项.行.empty();
-        字节 += 项.源码字节;
-        if (项.抽取数 < 0) 起点已知 = false;
-        else 起点 += 项.抽取数;
-    }
-    return nullptr;
-}
-
-// Hands files to idle workers, starting workers up to the limit; true in a new worker.
-bool 站点构建::派发() {
-    for (;;) {
-        bool 起点已知;
-        int64_t 起点;
-        站点项* 项 = 可派之项(起点已知, 起点);
-        if (!项) return false;
-        size_t w = 0;
-        while (w < 在做.size() && 在做[w]) w++;
-        if (w == 在做.size()) {
-            if (工作者.size() >= 工作者上限) return false;
-            工作进程 新 = 启动工作进程();
-            if (新.进程号 == 0) {
-                本工作.管道 = std::move(新);
-                return true;
-            }
-            工作者.push_back(std::move(新));
-            在做.push_back(nullptr);
-        }
-        消息写 任务;
-        任务.数(起点已知), 任务.数(uint64_t(起点)), 任务.数(uint64_t(项->序号)), 任务.数(项->默认);
-        任务.文(项->真实路径), 任务.文(项->相对路径);
-        if (!任务.发送(工作者[w].任务端)) {
-            收取(w);
-            continue;
-        }
-        项->态 = 站点项::状态::在做;
-        项->定了起点 = 起点已知;
-        在做[w] = 项;
-    }
-}
-
-// A worker's result, or its end: a worker that ended by itself (a fatal stop, an exhausted
-// heap) leaves its file to be built here; one ended by a signal, or one whose result is not
-// whole, to be reported in the file's turn.
-void 站点构建::收取(size_t w) {
-    站点项* 项 = 在做[w];
-    读取结果 r = 读取可得结果(工作者[w]);
-    if (r == 读取结果::待续) return;
-    if (r != 读取结果::有消息) {
-        int 状态 = 结束工作进程(工作者[w], r == 读取结果::已损坏);
-        工作者.erase(工作者.begin() + long(w));
-        在做.erase(在做.begin() + long(w));
-        if (!项) return;
-        项->态 = r == 读取结果::已损坏 ? 站点项::状态::结果损坏
-                 : 状态 > 128         ? 站点项::状态::被信号终止
-                                      : 站点项::状态::待本进程;
-        项->独自 = true;
-        项->信号 = 状态 - 128;
-        return;
-    }
-    消息 结果 = 取出消息(工作者[w]);
-    消息读 读{结果.视图()};
-    项->抽取数 = int64_t(读.数());
-    const bool 已回退 = 读.数(), 计数相关 = 读.数();
-    在做[w] = nullptr;
-    if (!读.损坏 && !项->定了起点 && ((已回退 && 项->抽取数 > 0) || 计数相关)) {
-        项->须定起点 = true;
-        项->态 = 站点项::状态::待派;
-        return;
-    }
-    项->失败行 = 读.文();
-    项->标记文本 = 读.文();
-    项->文章 = 读.文();
-    项->结果 = std::move(结果);
-    项->态 = 读.完整() ? 站点项::状态::已得 : 站点项::状态::结果损坏;
-}
-
-void 站点构建::停止工作者(bool 强制) {
-    for (size_t w = 0; w < 工作者.size(); w++) {
-        结束工作进程(工作者[w], 强制);
-        if (在做[w]) 在做[w]->态 = 站点项::状态::待派;
-    }
-    工作者.clear();
-    在做.clear();
-}
-
-站点动作 站点构建::推进(bool 等待) {
-    for (;;) {
-        if (派发()) return 站点动作::成为工作进程;
-        for (size_t w = 工作者.size(); w-- > 0;)
-            if (在做[w]) 收取(w);
-        bool 有进展 = 完成就绪的队首();
-        if (队列.empty()) return 站点动作::无;
-        站点项& 首 = 队列.front();
-        if (首.态 == 站点项::状态::待本进程) {
-            // What a worker could not build is built by itself, with the whole memory: no
-            // worker holds any of it meanwhile.
-            if (首.独自) 停止工作者();
-            return 站点动作::本进程构建;
-        }
-        if (首.态 == 站点项::状态::被信号终止) {
-            std::fprintf(stderr, "构建源码文件的工作进程被信号 %d 终止：%s\n", 首.信号, 可见文字(首.相对路径).c_str());
-            报错并中止("构建源码文件失败");
-        }
-        if (首.态 == 站点项::状态::结果损坏) {
-            std::fprintf(stderr, "构建源码文件的工作进程送回的结果不完整：%s\n", 可见文字(首.相对路径).c_str());
-            报错并中止("构建源码文件失败");
-        }
-        if (有进展) continue;
-        if (!等待) return 站点动作::无;
-        std::vector<int> 忙;
-        for (size_t w = 0; w < 工作者.size(); w++)
-            if (在做[w]) 忙.push_back(工作者[w].结果端);
-        if (忙.empty()) continue;
-        等待工作进程(忙);
-    }
-}
-
-void 站点构建::本进程完成() {
-    // Said once, after the fallback line, as for a file a worker built.
-    if (标记名过长) 报告标记名过长(队首().相对路径);
-    标记名过长 = false;
-    完成队首(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 计数起点);
-}
-
-void 站点构建::成为工作进程() {
-    // The pipes of the other workers and the spool are closed already; the heap's share of
-    // the memory is the workers' each.
-    最大堆大小 = std::max<uint64_t>(最大堆大小 / 工作者上限, 初始堆大小值);
-    放弃备用空间();
-    for (工作进程& w : 工作者) w = {};
-    工作者.clear();
-    在做.clear();
-    队列.clear();
-    暂存 = -1;
-    本工作.在工作进程 = true;
-}
-
-形状不对 写站点标记文件(棠符值 相对路径, 棠符值 标记们) {
+形状不对 写站点标记文件(去处 往, 棠符值 相对路径, 棠符值 标记们) {
     棠符值 坏处;
-    if (本工作.在工作进程) {
+    if (往 == 去处::工作进程) {
         本工作.标记文本.clear();
         return 须是(标记::写语义标记文件文本(本工作.标记文本, 相对路径, 标记们, 坏处), 坏处, "语义标记信息");
     }
     输出文件 文件;
     // A name too long is still a text made, so that tags of a wrong shape are found as a
     // worker finds them.
-    const bool 可写 = 打开输出文件除非名过长(文件, 本站.输出目录, 标记文件路径(本站.输出目录, 视图(相对路径)));
+    const bool 可写 = 本站.打开标记文件(文件, 视图(相对路径));
     if (!可写) 本站.标记名过长 = true;
     std::string 缓冲;
     const bool 成 = 标记::写语义标记文件文本(缓冲, 相对路径, 标记们, 坏处, [&](std::string& 段) {
@@ -729,12 +405,13 @@ void 站点构建::成为工作进程() {
 
 // The article of a site build's file, its source coloured by the tags (null: shown plain),
 // written out as it is made: to the page's spool, or kept for the parent in a worker.
-void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, bool 默认, 棠符值 标记们) {
+void 写站点文章(去处 往, 棠符值 源码, 棠符值 相对路径, int64_t 序号, bool 默认, 棠符值 标记们) {
+    const bool 留给父进程 = 往 == 去处::工作进程;
     std::string 缓冲;
-    std::string& 出 = 本工作.在工作进程 ? 本工作.文章 : 缓冲;
+    std::string& 出 = 留给父进程 ? 本工作.文章 : 缓冲;
     出.clear();
     auto 排出 = [&] {
-        if (!本工作.在工作进程) 本站.加入文章(出), 出.clear();
+        if (!留给父进程) 本站.加入文章(出), 出.clear();
     };
     auto 写 = [&](std::string_view 段) {
         出 += 段;
@@ -749,12 +426,7 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
     const uint64_t 行数 = 行数之(源码);
     const 文章框 框 = 文章框之(相对路径, 序号, 默认, 行数, 文本长度(源码));
     写(框.前);
-    char 数[24];
-    for (uint64_t i = 1; i <= 行数; i++) {
-        char* 止 = std::to_chars(数, 数 + sizeof 数, i).ptr;
-        *止++ = '\n';
-        写({数, size_t(止 - 数)});
-    }
+    写行号(1, int64_t(行数), 写);
     写(框.中);
     if (是(标记们, 种类::空值)) 写转义(文本字节(源码), 文本长度(源码));
     else 着色于(源码, 标记们, 写, 写转义);
@@ -762,51 +434,48 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
     排出();
 }
 
-// (real path)(relative path)(number)(default): one file of a site build, read, highlighted
-// and written out. Locals: 0 the source, 1 its tags (null when it is shown plain).
-棠符_函数(站点文件, 4, 2)
+// (real path)(relative path)(number)(default)(where it goes) → the source: one file of a site
+// build, read, highlighted and written out. Locals: 0 the source, 1 its tags (null when it is
+// shown plain).
+棠符_函数(站点文件, 5, 2)
     本站.在建 = 视图(棠符_参数(1));
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
-    记下计数相关(视图(棠符_局部(0)));
     棠符_调用(棠符_局部(1), 逐参应用闭包(),
-             新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 阳));
-    写站点文章(棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
+             新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 棠符_参数(4)));
+    写站点文章(去处之(棠符_参数(4)), 棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
     本站.在建.clear();
-    棠符_返回(空值);
+    棠符_返回(棠符_局部(0));
 棠符_结束
 
-// A worker: builds the files the parent sends and sends back each one's draws, whether it
-// fell back and whether its text holds an anonymous name's prefix, then its fallback line,
-// tag-file text and article. Ends when the parent has no more. Locals: 0 the real path,
-// 1 the relative path.
-棠符_函数(工作循环, 1, 2)
+// A worker: builds the files the parent sends and sends back each one's result, until the
+// parent has no more. Locals: the job's paths, number, default flag and the counter's value
+// at its start, then the file's source.
+enum 工作槽 : uint64_t { 任务真实路径, 任务相对路径, 任务序号, 任务默认, 任务起点, 所建源码, 工作槽数 };
+棠符_函数(工作循环, 1, 工作槽数)
     for (;;) {
         {
-            std::string 任务;
-            if (!读取任务(本工作.管道.任务端, 任务)) _exit(0);
-            消息读 读{任务};
-            const bool 定了起点 = 读.数();
-            const int64_t 起点 = int64_t(读.数()), 序号 = int64_t(读.数());
-            const bool 默认 = 读.数();
-            std::string_view 真实 = 读.文(), 相对 = 读.文();
+            std::string 字节;
+            站点队列::站点任务 任务;
+            if (!读取任务(本工作.管道.任务端, 字节)) _exit(0);
             // A job that is not whole: the parent, seeing this worker end, builds the file.
-            if (!读.完整()) _exit(1);
-            if (定了起点) 拓展库::顺序标识符::顺序标识符::置下个序数(起点);
-            本工作.起点 = 拓展库::顺序标识符::顺序标识符::下个将抽序数();
-            本工作.序号 = 序号;
-            本工作.默认 = 默认;
+            if (!读出消息(字节, 任务)) _exit(1);
+            if (任务.定了起点) 顺序::置下个序数(任务.起点);
             本工作.失败行.clear();
-            棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({真实}); });
-            棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({相对}); });
+            棠符_局部(任务起点) = 整数值(顺序::下个将抽序数());
+            棠符_局部(任务序号) = 整数值(任务.序号);
+            棠符_局部(任务默认) = 零描述爻值(任务.默认);
+            棠符_局部(任务真实路径) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({任务.真实路径}); });
+            棠符_局部(任务相对路径) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({任务.相对路径}); });
         }
-        棠符_调用(帧[结果槽], 逐参应用闭包(),
-                 新元组(新闭包(站点文件_首段), 棠符_局部(0), 棠符_局部(1), 整数值(本工作.序号), 零描述爻值(本工作.默认)));
+        棠符_调用(棠符_局部(所建源码), 逐参应用闭包(),
+                 新元组(新闭包(站点文件_首段), 棠符_局部(任务真实路径), 棠符_局部(任务相对路径), 棠符_局部(任务序号),
+                        棠符_局部(任务默认), 去处值(去处::工作进程)));
         {
-            消息写 结果;
-            结果.数(uint64_t(拓展库::顺序标识符::顺序标识符::下个将抽序数() - 本工作.起点));
-            结果.数(!本工作.失败行.empty()), 结果.数(本工作.计数相关);
-            结果.文引用(本工作.失败行), 结果.文引用(本工作.标记文本), 结果.文引用(本工作.文章);
-            if (!结果.发送(本工作.管道.结果端)) _exit(0);
+            const 站点队列::站点结果 结果{顺序::下个将抽序数() - 整数之(棠符_局部(任务起点)),
+                                          站点队列::含匿名名前缀(视图(棠符_局部(所建源码))), 本工作.失败行,
+                                          本工作.标记文本, 本工作.文章};
+            棠符_局部(所建源码) = 空值;
+            if (!发送消息(本工作.管道.结果端, 结果)) _exit(0);
         }
     }
 棠符_结束
@@ -817,19 +486,19 @@ void 写站点文章(棠符值 源码, 棠符值 相对路径, int64_t 序号, b
 棠符_函数(站点推进, 1, 2)
     for (;;) {
         {
-            站点动作 动作 = 本站.推进(爻之(棠符_参数(0)));
-            if (动作 == 站点动作::无) 棠符_返回(空值);
-            if (动作 == 站点动作::成为工作进程) {
-                本站.成为工作进程();
+            站点队列::站点动作 动作 = 本站.推进(爻之(棠符_参数(0)));
+            if (动作 == 站点队列::站点动作::无) 棠符_返回(空值);
+            if (动作 == 站点队列::站点动作::成为工作进程) {
+                本工作 = 本站.成为工作进程();
                 棠符_尾调用(新闭包(工作循环_首段), 空值);
             }
-            拓展库::顺序标识符::顺序标识符::置下个序数(本站.队首起点());
+            顺序::置下个序数(本站.队首起点());
             棠符_局部(0) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().真实路径}); });
             棠符_局部(1) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({本站.队首().相对路径}); });
         }
         棠符_调用(帧[结果槽], 逐参应用闭包(),
                  新元组(新闭包(站点文件_首段), 棠符_局部(0), 棠符_局部(1), 整数值(本站.队首().序号),
-                        零描述爻值(本站.队首().默认)));
+                        零描述爻值(本站.队首().默认), 去处值(去处::本进程)));
         本站.本进程完成();
     }
 棠符_结束
@@ -1042,7 +711,7 @@ enum 走树槽 : uint64_t {
             {
                 const int64_t 序号 = 整数之(棠符_局部(下个号));
                 const bool 默认 = 是默认文件(棠符_局部(相对路径), 棠符_参数(5), 序号);
-                本站.交出文件(棠符_局部(真实路径), 棠符_局部(相对路径), 序号, 默认);
+                本站.交出文件(视图(棠符_局部(真实路径)), 视图(棠符_局部(相对路径)), 序号, 默认);
                 棠符_局部(文件项) = 文件树项之(帧, 本帧槽数, 棠符_局部(名), 序号, 默认);
                 建列追加(棠符_局部(树首), 棠符_局部(树末), 棠符_局部(文件项));
                 棠符_局部(下个号) = 整数值(序号 + 1);
@@ -1175,7 +844,7 @@ void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段)
     auto 写 = [&](std::string_view 段) { 写入输出(页, 段.data(), 段.size()); };
     页框 框 = 分开页框(框架);
     写(框.前);
-    页体各段(片段, 标签, 计数, 写, [&] { 复制入输出(页, 本站.暂存, 本站.文章字节); });
+    页体各段(片段, 标签, 计数, 写, [&] { 本站.复制文章(页); });
     写(框.后);
     完成输出(页);
 }
@@ -1186,11 +855,18 @@ void 写网页文件(棠符值 框架, 棠符值 标签文本, 棠符值 片段)
 constexpr std::string_view 主题资源 = "网站/共用/主题.css", 脚本资源 = "网站/共用/界面.js",
                            界面资源夹 = "工具/源码树浏览器/资源", 界面资源 = "界面.css";
 
+// (resource path)(output folder)(name): the resource read whole, then written unchanged.
+棠符_函数(复制资源, 3, 1)
+    棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
+    棠符_尾调用(逐参应用闭包(), 新元组(新闭包(写站点文件_首段), 棠符_参数(1), 棠符_参数(2), 棠符_局部(0)));
+棠符_结束
+
 // The resources are copied after every tag file is written, and opened before anything: a run
 // from a folder that lacks one stops with nothing written.
 void 确认资源可读取(std::string_view 资源根) {
     for (const std::string& 路径 :
-         {合并路径(资源根, 主题资源), 合并路径(资源根, 脚本资源), 合并路径(合并路径(资源根, 界面资源夹), 界面资源)})
+         {路径::合并路径(资源根, 主题资源), 路径::合并路径(资源根, 脚本资源),
+          路径::合并路径(路径::合并路径(资源根, 界面资源夹), 界面资源)})
         确认可读取(路径.c_str(), "本程序从当前文件夹读取资源文件，请在本程序仓库的根目录下运行");
 }
 
@@ -1209,7 +885,7 @@ void 确认资源可读取(std::string_view 资源根) {
              新元组(新闭包(走源码树_首段), 棠符_参数(0), 棠符_参数(1), 棠符_文本(""), 棠符_局部(0), 整数值(1),
                     棠符_局部(1), 阳));
     棠符_调用(帧[结果槽], 新闭包(站点推进_首段), 阳);
-    拓展库::顺序标识符::顺序标识符::置下个序数(本站.结束计数());
+    顺序::置下个序数(本站.结束计数());
     本站.停止工作者(false);
     棠符_调用(帧[结果槽], 笔::标准错误打印行, 棠符_文本("源码扫描完成"));
     if (整数之(元组项(棠符_局部(2), 文件数项)) == 0) 棠符_尾调用(异常::发生事故, 棠符_文本("没有找到可阅读的源码文件"));

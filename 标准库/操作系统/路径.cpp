@@ -46,6 +46,11 @@ uint64_t 末个分隔符(棠符值 路径) { return 搜索串(视图(路径分�
     return {前, 前有 || 后有 ? "" : 分, 后};
 }
 
+std::string 合并路径(std::string_view 前, std::string_view 后) {
+    合并路径段 段 = 路径合并段(前, 后);
+    return std::string(段.前) + std::string(段.分隔) + std::string(段.后);
+}
+
 namespace {
 
 棠符_叶(路径合并, 2) {

@@ -1,5 +1,6 @@
 // 标准库/操作系统/路径: the path separator and pure text operations on paths.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "运行时支持库/原生/调用协议.h"
@@ -21,4 +22,6 @@ struct 合并路径段 {
     std::string_view 前, 分隔, 后;
 };
 合并路径段 路径合并段(std::string_view 前, std::string_view 后);
+// The same in one text.
+std::string 合并路径(std::string_view 前, std::string_view 后);
 }

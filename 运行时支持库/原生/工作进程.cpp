@@ -176,12 +176,6 @@ void 消息写::数(uint64_t 值) {
 
 void 消息写::文(std::string_view 文本) {
     数(文本.size());
-    字节.append(文本);
-    长度 += 文本.size();
-}
-
-void 消息写::文引用(std::string_view 文本) {
-    数(文本.size());
     先前.push_back(std::move(字节));
     字节.clear();
     引用.push_back(文本);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "运行时支持库/原生/值.h"
@@ -68,18 +69,17 @@ void 等待工作进程(const std::vector<int>& 结果端们);
 // that ended it. 强制 kills it first.
 int 结束工作进程(工作进程& 进程, bool 强制);
 
-// Messages are built and read field by field. A text added by reference stays where it is
-// (a heap text of a worker's result) until the message is sent, and is not copied.
+// Messages are built and read field by field. A text stays where it is (a worker's result
+// lies in its buffers) until the message is sent, and is not copied.
 class 消息写 {
   public:
     void 数(uint64_t 值);
     void 文(std::string_view 文本);
-    void 文引用(std::string_view 文本);
     // Sends the message whole on the pipe end; false when the other side is gone.
     bool 发送(int 端);
 
   private:
-    std::string 字节;                  // the fields since the last text by reference
+    std::string 字节;                  // the fields since the last text
     std::vector<std::string> 先前;      // the fields before it
     std::vector<std::string_view> 引用;  // after each of those
     uint64_t 长度 = 0;
@@ -94,3 +94,27 @@ struct 消息读 {
     // Every field read whole, and nothing after them.
     bool 完整() const { return !损坏 && 余.empty(); }
 };
+
+// A message type names its fields once, in order: `static void 各字段(auto& 消息, auto 字段)`
+// calls 字段 on each (a bool, an int64_t or a std::string_view). The sender and the reader
+// both go through it, so each side reads what the other wrote and a new field is one edit.
+template <typename 类型>
+bool 发送消息(int 端, const 类型& 消息值) {
+    消息写 写;
+    类型::各字段(消息值, [&](const auto& 项) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(项)>, std::string_view>) 写.文(项);
+        else 写.数(uint64_t(项));
+    });
+    return 写.发送(端);
+}
+// The fields of the message's bytes; false when they are not the type's fields, whole.
+template <typename 类型>
+bool 读出消息(std::string_view 字节, 类型& 消息值) {
+    消息读 读{字节};
+    类型::各字段(消息值, [&](auto& 项) {
+        using 项类型 = std::decay_t<decltype(项)>;
+        if constexpr (std::is_same_v<项类型, std::string_view>) 项 = 读.文();
+        else 项 = 项类型(读.数());
+    });
+    return 读.完整();
+}
