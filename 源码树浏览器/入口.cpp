@@ -21,7 +21,6 @@
 #include <sys/stat.h>
 
 #include <charconv>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@
 #include "源码树浏览器/站点队列.h"
 #include "运行时支持库/原生/代码层.h"
 #include "运行时支持库/原生/工作进程.h"
-#include "运行时支持库/原生/控制台.h"
 #include "拓展库/顺序标识符/顺序标识符.h"
 #include "运行时支持库/原生/文件.h"
 #include "运行时支持库/原生/文本.h"
