@@ -36,8 +36,9 @@ struct 消息 {
 
 // Each message on a pipe is its length in this many bytes (least significant first), then itself.
 constexpr uint64_t 长度字节 = 8;
-// No message is longer than a result: three numbers and three texts of the longest length.
-constexpr uint64_t 消息长度上限 = 6 * 长度字节 + 3 * 最大字节串长度;
+// No message is longer than a site build's result (源码树浏览器/站点队列.h): two numbers and
+// three texts of the longest length, each text after its length.
+constexpr uint64_t 消息长度上限 = 5 * 长度字节 + 3 * 最大字节串长度;
 
 struct 工作进程 {
     pid_t 进程号 = 0;
