@@ -46,13 +46,15 @@ void 堆用尽附言() {
                  可见文字(报告之站->在建).c_str(), (unsigned long long)(最大堆大小 * sizeof(棠符值) >> 20));
 }
 
-}  // namespace
-
-bool 含匿名名前缀(std::string_view 源码) { return 源码.find(匿名名前缀) != std::string_view::npos; }
-
+// A tag file whose name the output folder's file system cannot hold is left out, with this
+// line in its file's place; the page shows the file all the same.
 void 报告标记名过长(std::string_view 相对路径) {
     标准错误写行(("无法写入语义标记文件（文件名过长）：" + 可见文字(相对路径)).c_str());
 }
+
+}  // namespace
+
+bool 含匿名名前缀(std::string_view 源码) { return 源码.find(匿名名前缀) != std::string_view::npos; }
 
 void 站点构建::开始(std::string 目录, std::string 路径) {
     结束();
@@ -67,7 +69,7 @@ void 站点构建::开始(std::string 目录, std::string 路径) {
     // Only a build with workers takes in their results, which come in blocks of a few hundred
     // kilobytes one after another: taken from the C library's own pool and given back to it,
     // rather than mapped fresh (and faulted in) for each. The workers inherit the settings,
-    // which their buffers, kept from file to file, do not feel.
+    // harmless there: their buffers are kept from file to file.
     if (工作者上限 > 0) {
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);

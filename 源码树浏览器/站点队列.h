@@ -56,6 +56,7 @@ struct 工作者端 {
     std::string 失败行, 标记文本, 文章;
 };
 
+// A file of the queue, or a line in its place, from the walk's handing it in to its turn.
 struct 站点项 {
     enum class 状态 { 待派, 在做, 已得, 待本进程, 被信号终止, 结果损坏 };
     std::string 行;  // a line for standard error in its place, instead of a file
@@ -130,9 +131,5 @@ class 站点构建 {
     void 收取(size_t 工作者号);
     uint64_t 工作者文件上限() const;
 };
-
-// A tag file whose name the output folder's file system cannot hold is left out, with this
-// line in its file's place; the page shows the file all the same.
-void 报告标记名过长(std::string_view 相对路径);
 
 }  // namespace 源码树浏览器::站点队列

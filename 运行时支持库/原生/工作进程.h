@@ -3,7 +3,8 @@
 //
 // A worker starts from the parent's state at the fork (heap, definitions, counter) and dies
 // with the parent. Messages on a pipe are a length (eight bytes, little-endian) and that many
-// bytes; the parent reads results without blocking, a worker reads its jobs blocking.
+// bytes; the parent reads results without blocking, a worker reads its jobs blocking. A kind
+// of message is a struct that names its fields once, sent and read through that one list.
 #pragma once
 #include <sys/types.h>
 
