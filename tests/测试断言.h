@@ -1,5 +1,6 @@
 // Assertions and fixtures shared by the tests: fatal stops checked in a child process, a
-// temporary folder for each test, and the files of a tree read back.
+// temporary folder for each test, the files of a tree read back, and system calls made to
+// fail in a child.
 #pragma once
 #include <fcntl.h>
 #include <gtest/gtest.h>

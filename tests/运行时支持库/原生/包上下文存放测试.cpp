@@ -1,6 +1,7 @@
 // The package-context store, reached through 存放上下文, in children working in a temporary
-// folder: numbering, matching, the hardening against swapped or shared folders, the stops,
-// and several processes storing at once under the lock.
+// folder: numbering, matching, the hardening against swapped or shared folders, new copies
+// where the file system lacks unnamed files or the no-replace rename, the stops, and several
+// processes storing at once under the lock.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
