@@ -1,13 +1,13 @@
 // Writing out: whole buffers to a descriptor, and files replaced whole through a temporary file.
 //
 // A replaced file is written to a temporary file in its own folder and only then moved under
-// its name, so that a reader, or a run that stops halfway, sees the old file or the new one and
-// never a mix. The temporary file is unnamed where the file system allows (it vanishes with the
-// process) and is given a name only just before the move; elsewhere it has a name from the
-// start. A temporary name is ".qz源码树浏览器-临时-" + the process number + "-" + a count of
-// the process: short whatever the final name, and of a shape that nothing but this program makes,
-// so that what a killed run left can be told apart and removed (清理临时文件). While a named
-// one exists, SIGINT, SIGTERM and SIGHUP remove it before they end the process.
+// its name, so that a reader, or a run that stops halfway, sees the old file or the new one
+// and never a mix. The temporary file is unnamed where the file system allows (it vanishes
+// with the process) and is given a name only just before the move; elsewhere it has a name
+// from the start. A temporary name is ".qz源码树浏览器-临时-" + the process number + "-" + a
+// count of the process: short whatever the final name, and of a shape that nothing but this
+// program makes, so that what a killed run left can be told apart and removed (清理临时文件).
+// While a named one exists, SIGINT, SIGTERM and SIGHUP remove it before they end the process.
 #pragma once
 #include <fcntl.h>
 #include <sys/types.h>
@@ -33,10 +33,10 @@ struct 替换文件 {
 // false, with errno set, when none can be made.
 bool 创建临时文件(替换文件& 文件, int 读写, mode_t 权限);
 
-// How the temporary file takes its name: 同步 flushes it to disk before the move and the folder
-// after it (夹 is then an open folder), so that a crash of the machine leaves the old file or
-// the whole new one; 覆盖 moves it over a file under that name, else the move never replaces
-// anything and fails where the name is taken.
+// How the temporary file takes its name: 同步 flushes it to disk before the move and the
+// folder after it (夹 is then an open folder), so that a crash of the machine leaves the old
+// file or the whole new one; 覆盖 moves it over a file under that name, else the move never
+// replaces anything and fails where the name is taken.
 struct 替换方式 {
     bool 同步;
     bool 覆盖;
