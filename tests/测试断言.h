@@ -1,5 +1,6 @@
 // Assertions and fixtures shared by the tests: fatal stops checked in a child process, a
-// temporary folder for each test, and the files of a tree read back.
+// temporary folder for each test, the files of a tree read back, and system calls made to
+// fail in a child.
 #pragma once
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -63,23 +64,30 @@ inline std::map<std::string, std::string> 树中文件(const std::string& 根) {
     return 文件;
 }
 
-// From here on this process, and every program it runs, is refused unnamed temporary files
-// (O_TMPFILE fails as on a file system without them), so that output files are named for as
-// long as they are written. For a child process: it cannot be undone.
-inline void 拒绝无名临时文件() {
-    sock_filter 过滤[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, __O_TMPFILE & ~O_DIRECTORY, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog 程序{static_cast<unsigned short>(std::size(过滤)), 过滤};
+// From here on this process, and every program it runs, has the system call 号 fail with
+// 错误号: every call, or where 标志 is given, the calls whose argument 第几 (from 0) holds one
+// of its bits. For a child process: it cannot be undone.
+inline void 令系统调用失败(int 号, int 错误号, int 第几 = 0, uint32_t 标志 = 0) {
+    std::vector<sock_filter> 过滤 = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    if (标志 == 0) {
+        过滤.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(号), 0, 1));
+    } else {
+        过滤.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(号), 0, 3));
+        // The argument's low half, where the flags are.
+        过滤.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, uint32_t(offsetof(seccomp_data, args) + 8 * 第几)));
+        过滤.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, 标志, 0, 1));
+    }
+    过滤.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | uint32_t(错误号)));
+    过滤.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog 程序{static_cast<unsigned short>(过滤.size()), 过滤.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &程序) != 0) _exit(124);
 }
 
-// The start of every temporary file's name that an output file of the program takes.
+// Unnamed temporary files refused (O_TMPFILE fails as on a file system without them), so that
+// temporary files are named for as long as they are written.
+inline void 拒绝无名临时文件() { 令系统调用失败(__NR_openat, EOPNOTSUPP, 2, __O_TMPFILE & ~O_DIRECTORY); }
+
+// The start of every temporary file's name that the program gives.
 inline const std::string 临时文件前缀 = ".qz源码树浏览器-临时-";
 
 // The paths below the folder, links not followed, whose last name starts so; sorted.

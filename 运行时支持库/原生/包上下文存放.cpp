@@ -8,9 +8,10 @@
 // Nothing is reached through the path twice: both folders are opened without following a
 // link and must belong to this user, and no one else may write in the context folder, so no
 // one can plant, change or swap a copy; the lock and the copies are opened relative to that
-// folder. A new copy is written whole under a temporary name that no copy can have, flushed
-// to disk and only then moved under its number without replacing anything, so a crash never
-// leaves a partial copy under a number. The path handed back must name the very file that
+// folder. A new copy is written whole to a temporary file (写出.h), flushed to disk and only
+// then moved under its number without replacing anything, and the folder flushed after the
+// move, so a crash never leaves a partial copy under a number. A temporary file that a killed
+// store left goes at the next new copy. The path handed back must name the very file that
 // matched or was written.
 #include "运行时支持库/原生/包上下文存放.h"
 
@@ -24,11 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "运行时支持库/原生/写出.h"
 #include "运行时支持库/原生/异常.h"
 
 namespace {
 
-constexpr const char* 临时名 = "新副本.临时";
 // The longest name, ".qzbuild/棠构上下文/" and twenty digits and ".上下文", is 55 bytes.
 constexpr size_t 名字缓冲大小 = 160;
 constexpr size_t 读取块大小 = 4096;
@@ -38,8 +39,8 @@ constexpr size_t 读取块大小 = 4096;
     报错并中止(消息);
 }
 
-[[noreturn]] void 丢弃临时后中止(int 目录, int 锁, const char* 消息) {
-    unlinkat(目录, 临时名, 0);
+[[noreturn]] void 丢弃新副本后中止(替换文件& 新副本, int 锁, const char* 消息) {
+    放弃替换(新副本);
     关闭锁后中止(锁, 消息);
 }
 
@@ -78,36 +79,21 @@ bool 内容相同(int 副本, const char* 字节, uint64_t 长度, struct stat& 
     return true;
 }
 
-// Moves the finished copy under its name, never over an entry already there. A file system
-// without the no-replace rename gets a hard link, after which the temporary name goes.
-bool 不覆盖移入(int 目录, const char* 名) {
-    if (renameat2(目录, 临时名, 目录, 名, RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (linkat(目录, 临时名, 目录, 名, 0) != 0) return false;
-    unlinkat(目录, 临时名, 0);
-    return true;
-}
-
-// Under the lock: the copy under 名, written whole first under the temporary name (a leftover
-// of a crashed store is removed before) and flushed; 状态 tells which file it is.
+// Under the lock: the copy under 名, written whole to a temporary file (what crashed stores
+// left is removed before), flushed and moved; 状态 tells which file it is.
 void 写入新副本(int 目录, int 锁, const char* 名, const char* 字节, uint64_t 长度, struct stat& 状态) {
-    unlinkat(目录, 临时名, 0);
-    int 副本 = openat(目录, 临时名, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (副本 < 0) 关闭锁后中止(锁, "无法创建包上下文");
-    for (uint64_t 已写 = 0; 已写 < 长度;) {
-        ssize_t n = write(副本, 字节 + 已写, 长度 - 已写);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            close(副本);
-            丢弃临时后中止(目录, 锁, "无法写入包上下文");
-        }
-        已写 += uint64_t(n);
+    清理临时文件(目录);
+    替换文件 新副本;
+    新副本.夹 = 目录;
+    新副本.名 = 名;
+    if (!创建临时文件(新副本, O_WRONLY, 0600)) 关闭锁后中止(锁, "无法创建包上下文");
+    if (!写完(新副本.描述符, 字节, 长度) || fstat(新副本.描述符, &状态) != 0)
+        丢弃新副本后中止(新副本, 锁, "无法写入包上下文");
+    switch (完成替换(新副本, {.同步 = true, .覆盖 = false})) {
+        case 替换结果::已完成: return;
+        case 替换结果::写入失败: 丢弃新副本后中止(新副本, 锁, "无法写入包上下文");
+        case 替换结果::保存失败: 丢弃新副本后中止(新副本, 锁, "无法保存包上下文");
     }
-    if (fsync(副本) != 0 || fstat(副本, &状态) != 0) {
-        close(副本);
-        丢弃临时后中止(目录, 锁, "无法写入包上下文");
-    }
-    if (close(副本) != 0 || !不覆盖移入(目录, 名)) 丢弃临时后中止(目录, 锁, "无法保存包上下文");
 }
 
 // The canonical path of copy N, which must be the file that 副本 describes.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <new>
 
+#include "运行时支持库/原生/写出.h"
 #include "运行时支持库/原生/启动.h"
 #include "运行时支持库/原生/异常.h"
 
@@ -29,17 +30,6 @@ uint64_t 读长度(const char* p) {
 
 void 写长度(char* p, uint64_t n) {
     for (uint64_t i = 0; i < 长度字节; i++) p[i] = char(n >> (8 * i));
-}
-
-bool 写完(int 端, const char* 字节, uint64_t 长度) {
-    while (长度 > 0) {
-        ssize_t n = write(端, 字节, std::min<uint64_t>(长度, 1u << 30));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        字节 += n;
-        长度 -= uint64_t(n);
-    }
-    return true;
 }
 
 bool 读完(int 端, char* 字节, uint64_t 长度) {

@@ -1,21 +1,20 @@
-// File and folder primitives: whole-file reads and writes, folder listing, path tests.
+// File and folder primitives: whole-file reads and writes, folder listing, path tests; the
+// output files of the site build.
 #include "运行时支持库/原生/文件.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "运行时支持库/原生/代码层.h"
@@ -162,103 +161,10 @@ int 创建一层文件夹(const char* 路径) {
 
 // ---- Output files ------------------------------------------------------------------------
 //
-// A file of the output folder is written to a temporary file in its own folder, then renamed
-// over the old one, so that a reader, or a run that stops halfway, sees the old file or the
-// new one and never a mix. The temporary file is unnamed where the file system allows (it
-// vanishes with the process) and is given a name only just before the rename.
-//
-// A temporary name is "." + 临时名前缀 + the process number + "-" + a count of the process:
-// short whatever the target's name, and of a shape that nothing but this program makes, so
-// that the next build into the folder can remove what a killed run left. The signals that end
-// a run from outside (SIGINT, SIGTERM, SIGHUP) remove the named ones first.
+// A file of the output folder is replaced whole through a temporary file in its own folder
+// (写出.h), with no flush: the replace is atomic against the process dying, not the machine.
 
 namespace {
-
-constexpr std::string_view 临时名前缀 = ".qz源码树浏览器-临时-";
-
-std::string 下个临时文件名() {
-    static uint64_t 计数 = 0;
-    return std::string(临时名前缀) + std::to_string(getpid()) + "-" + std::to_string(计数++);
-}
-
-bool 全是数字(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool 是临时文件名(std::string_view 名) {
-    if (!名.starts_with(临时名前缀)) return false;
-    名.remove_prefix(临时名前缀.size());
-    size_t 横 = 名.find('-');
-    return 横 != std::string_view::npos && 全是数字(名.substr(0, 横)) && 全是数字(名.substr(横 + 1));
-}
-
-// The named temporary files of the process, for the signal handler: the folder's descriptor
-// (open until the file is renamed or removed) and the name, in static storage. A slot is taken
-// before the name is made and given back once it is gone, so the handler may meet a name that
-// is not there, never miss one that is.
-struct 在途临时文件 {
-    volatile sig_atomic_t 在用;
-    int 夹;
-    char 名[72];
-};
-static_assert(临时名前缀.size() + 10 + 1 + 20 < sizeof(在途临时文件::名), "pid and count in decimal");
-在途临时文件 在途[16];
-
-constexpr int 终止信号[] = {SIGINT, SIGTERM, SIGHUP};
-bool 已接管[std::size(终止信号)];
-
-void 删除在途临时文件(int 信号) {
-    for (在途临时文件& t : 在途)
-        if (t.在用) unlinkat(t.夹, t.名, 0);
-    // Then the end the signal would have brought: it is delivered again as the handler returns.
-    signal(信号, SIG_DFL);
-    raise(信号);
-}
-
-// A child forked later (a worker) has no temporary file of its own: the signals end it as
-// they would have.
-void 交还终止信号() {
-    for (size_t i = 0; i < std::size(终止信号); i++)
-        if (已接管[i]) signal(终止信号[i], SIG_DFL);
-}
-
-// Once, at the first named temporary file; a signal ignored from the start stays ignored.
-void 接管终止信号() {
-    static bool 已做 = false;
-    if (已做) return;
-    已做 = true;
-    struct sigaction 处理 {};
-    处理.sa_handler = 删除在途临时文件;
-    sigemptyset(&处理.sa_mask);
-    for (int 信号 : 终止信号) sigaddset(&处理.sa_mask, 信号);
-    for (size_t i = 0; i < std::size(终止信号); i++) {
-        struct sigaction 原;
-        if (sigaction(终止信号[i], nullptr, &原) != 0 || 原.sa_handler != SIG_DFL) continue;
-        已接管[i] = sigaction(终止信号[i], &处理, nullptr) == 0;
-    }
-    pthread_atfork(nullptr, nullptr, 交还终止信号);
-}
-
-// The slot of a temporary name about to be made; -1 when the table is full, and the next
-// build's clean-up is left to remove that file should a signal end the run.
-int 登记在途(int 夹, const std::string& 名) {
-    接管终止信号();
-    for (int i = 0; i < int(std::size(在途)); i++) {
-        在途临时文件& t = 在途[i];
-        if (t.在用) continue;
-        t.夹 = 夹;
-        std::memcpy(t.名, 名.c_str(), 名.size() + 1);
-        std::atomic_signal_fence(std::memory_order_release);
-        t.在用 = 1;
-        return i;
-    }
-    return -1;
-}
-
-void 注销在途(int& 号) {
-    if (号 >= 0) 在途[号].在用 = 0;
-    号 = -1;
-}
 
 [[noreturn]] void 链接报错并中止(const std::string& 路径) {
     路径报错并中止("输出路径是符号链接：%s\n", 路径.c_str(), 文本写入消息.失败);
@@ -318,59 +224,41 @@ int 打开输出根(const std::string& 根, const std::string& 路径) {
     return 夹;
 }
 
-bool 可用无名文件() {
-    static const bool 可用 = access("/proc/self/fd", X_OK) == 0;
-    return 可用;
+// The names of a path one after another, passing over "." and the empty ones between
+// separators as the system does; 位置 is just after the last name given.
+struct 路径名序 {
+    std::string_view 路径;
+    size_t 位置 = 0;
+
+    // The next name; the empty one at the end.
+    std::string_view 下个() {
+        for (;;) {
+            size_t 起 = 路径.find_first_not_of('/', 位置);
+            if (起 == std::string_view::npos) return {};
+            位置 = std::min(路径.find('/', 起), 路径.size());
+            std::string_view 名 = 路径.substr(起, 位置 - 起);
+            if (名 != ".") return 名;
+        }
+    }
+};
+
+// Where the names below the output root begin in the path: just after the root's last name,
+// when the root's names begin the path's names and both are absolute or both relative (so
+// "out" leads "out//x" but not "outer/x"); else npos.
+size_t 根下起点(std::string_view 根, std::string_view 路径) {
+    if (根.empty() || 根.starts_with('/') != 路径.starts_with('/')) return std::string_view::npos;
+    路径名序 根名{根}, 路名{路径};
+    for (std::string_view 名 = 根名.下个(); !名.empty(); 名 = 根名.下个())
+        if (路名.下个() != 名) return std::string_view::npos;
+    return 路名.位置;
 }
 
-// A temporary file in the folder: unnamed where that works, else under a name of its own
-// made exclusively (a name taken already is one a killed run of the same number left).
-int 创建临时文件(int 夹, std::string& 临时名, int& 在途号, int 读写 = O_WRONLY) {
-    if (可用无名文件()) {
-        int 描述符 = openat(夹, ".", O_TMPFILE | 读写 | O_CLOEXEC, 0666);
-        if (描述符 >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return 描述符;
-    }
-    for (;;) {
-        临时名 = 下个临时文件名();
-        在途号 = 登记在途(夹, 临时名);
-        int 描述符 = openat(夹, 临时名.c_str(), 读写 | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (描述符 >= 0) return 描述符;
-        int 错误号 = errno;
-        注销在途(在途号);
-        临时名.clear();
-        errno = 错误号;
-        if (错误号 != EEXIST) return -1;
-    }
-}
-
-// Removes the temporary files in the open folder and the folders below it.
-void 清理文件夹(int 夹) {
-    int 读 = fcntl(夹, F_DUPFD_CLOEXEC, 3);
-    DIR* 列 = 读 >= 0 ? fdopendir(读) : nullptr;
-    if (!列) {
-        if (读 >= 0) close(读);
-        return;
-    }
-    std::vector<std::string> 下层;
-    while (dirent* 项 = readdir(列)) {
-        std::string_view 名 = 项->d_name;
-        if (名 == "." || 名 == "..") continue;
-        unsigned char 类 = 项->d_type;
-        struct stat 状态;
-        if (类 == DT_UNKNOWN && fstatat(夹, 项->d_name, &状态, AT_SYMLINK_NOFOLLOW) == 0)
-            类 = S_ISDIR(状态.st_mode) ? DT_DIR : S_ISREG(状态.st_mode) ? DT_REG : DT_UNKNOWN;
-        if (类 == DT_DIR) 下层.emplace_back(名);
-        else if (类 == DT_REG && 是临时文件名(名)) unlinkat(夹, 项->d_name, 0);
-    }
-    closedir(列);
-    for (const std::string& 名 : 下层) {
-        int 下 = openat(夹, 名.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (下 < 0) continue;
-        // A folder that another run holds is its output folder, temporary files and all. The
-        // lock also keeps a folder mounted below itself from being walked again.
-        if (flock(下, LOCK_EX | LOCK_NB) == 0) 清理文件夹(下);
-        close(下);
-    }
+// Where a path outside the output root is walked from: the root folder or the current one.
+int 打开路径起点(const std::string& 路径) {
+    if (!路径.starts_with('/')) return AT_FDCWD;
+    int 夹 = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (夹 < 0) 无法创建文件夹(路径);
+    return 夹;
 }
 
 }  // namespace
@@ -380,16 +268,13 @@ void 清理输出文件夹(const std::string& 根) {
     // A missing folder has nothing to clean; the first file written makes and locks it.
     int 夹 = open(根.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (夹 < 0) return;
-    if (锁定输出文件夹(夹)) 清理文件夹(夹);
+    if (锁定输出文件夹(夹)) 清理临时文件(夹);
     close(夹);
 }
 
 void 丢弃输出(输出文件& 文件) {
-    if (文件.描述符 >= 0) close(文件.描述符);
-    if (!文件.临时名.empty()) unlinkat(文件.夹, 文件.临时名.c_str(), 0);
-    注销在途(文件.在途号);
+    放弃替换(文件);
     关闭文件夹描述符(文件.夹);
-    文件.描述符 = -1;
     文件.夹 = AT_FDCWD;
 }
 
@@ -400,32 +285,17 @@ namespace {
     路径报错并中止(路径行, 文件.路径.c_str(), 文本写入消息.失败);
 }
 
-// Gives an unnamed file a name in its folder, for the rename.
-bool 命名临时文件(输出文件& 文件) {
-    if (!文件.临时名.empty()) return true;
-    const std::string 来源 = "/proc/self/fd/" + std::to_string(文件.描述符);
-    for (;;) {
-        std::string 名 = 下个临时文件名();
-        文件.在途号 = 登记在途(文件.夹, 名);
-        if (linkat(AT_FDCWD, 来源.c_str(), 文件.夹, 名.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            文件.临时名 = 名;
-            return true;
-        }
-        注销在途(文件.在途号);
-        if (errno != EEXIST) return false;
-    }
-}
-
 }  // namespace
 
 bool 打开输出文件除非名过长(输出文件& 文件, const std::string& 根, const std::string& 路径) {
-    // Below the root, and from the current folder on when the path does not start with it,
-    // every step is opened without following a link.
-    const bool 在根下 = !根.empty() && 路径.starts_with(根);
+    // Below the root, and from the first step on when the path does not lie under it, every
+    // step is opened without following a link.
+    const size_t 根下 = 根下起点(根, 路径);
+    const bool 在根下 = 根下 != std::string_view::npos;
     文件 = {};
     文件.路径 = 路径;
-    文件.夹 = 在根下 ? 打开输出根(根, 路径) : AT_FDCWD;
-    size_t 起 = 在根下 ? 根.size() : 0;
+    文件.夹 = 在根下 ? 打开输出根(根, 路径) : 打开路径起点(路径);
+    size_t 起 = 在根下 ? 根下 : 0;
     size_t 名起 = 路径.rfind('/');
     名起 = 名起 == std::string::npos || 名起 < 起 ? 起 : 名起 + 1;
     for (size_t i = 起; i < 名起;) {
@@ -448,8 +318,7 @@ bool 打开输出文件除非名过长(输出文件& 文件, const std::string& 
     }
     if (是链接) 链接报错并中止(路径);
     if (名过长) return false;
-    文件.描述符 = 创建临时文件(文件.夹, 文件.临时名, 文件.在途号);
-    if (文件.描述符 < 0) 输出失败(文件, "无法打开文件：%s\n");
+    if (!创建临时文件(文件, O_WRONLY, 0666)) 输出失败(文件, "无法打开文件：%s\n");
     return true;
 }
 
@@ -460,12 +329,7 @@ bool 打开输出文件除非名过长(输出文件& 文件, const std::string& 
 }
 
 void 写入输出(输出文件& 文件, const char* 字节, uint64_t 长度) {
-    for (uint64_t 已写 = 0; 已写 < 长度;) {
-        ssize_t n = write(文件.描述符, 字节 + 已写, std::min<uint64_t>(长度 - 已写, 1u << 30));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) 输出失败(文件, "无法写入文件：%s\n");
-        已写 += uint64_t(n);
-    }
+    if (!写完(文件.描述符, 字节, 长度)) 输出失败(文件, "无法写入文件：%s\n");
 }
 
 // The copy through a buffer, where the file system cannot copy between the two files itself.
@@ -494,23 +358,13 @@ void 复制入输出(输出文件& 文件, int 来源, uint64_t 长度) {
 }
 
 void 完成输出(输出文件& 文件) {
-    if (!命名临时文件(文件)) 输出失败(文件, "无法写入文件：%s\n");
-    int 描述符 = 文件.描述符;
-    文件.描述符 = -1;
-    if (close(描述符) != 0 || renameat(文件.夹, 文件.临时名.c_str(), 文件.夹, 文件.名.c_str()) != 0)
-        输出失败(文件, "无法写入文件：%s\n");
-    注销在途(文件.在途号);
+    if (完成替换(文件, {.同步 = false, .覆盖 = true}) != 替换结果::已完成) 输出失败(文件, "无法写入文件：%s\n");
     关闭文件夹描述符(文件.夹);
     文件.夹 = AT_FDCWD;
 }
 
 void 追加暂存(int 暂存, const char* 字节, uint64_t 长度, const std::string& 路径) {
-    for (uint64_t 已写 = 0; 已写 < 长度;) {
-        ssize_t n = write(暂存, 字节 + 已写, std::min<uint64_t>(长度 - 已写, 1u << 30));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) 路径报错并中止("无法写入文件：%s\n", 路径.c_str(), 文本写入消息.失败);
-        已写 += uint64_t(n);
-    }
+    if (!写完(暂存, 字节, 长度)) 路径报错并中止("无法写入文件：%s\n", 路径.c_str(), 文本写入消息.失败);
 }
 
 void 确认可读取(const char* 路径, const char* 说明) {
@@ -543,19 +397,13 @@ bool 链向目录外(const char* 路径, std::string_view 真实目录) {
 
 int 打开暂存文件(const std::string& 根) {
     const std::string 路径 = 根.empty() ? "暂存" : 根 + "/暂存";
-    int 夹 = 打开输出根(根, 路径);
-    std::string 临时名;
-    int 在途号 = -1;
-    int 描述符 = 创建临时文件(夹, 临时名, 在途号, O_RDWR);
-    int 错误号 = errno;
-    // A named one is unlinked at once: it only has to live as long as its descriptor.
-    if (描述符 >= 0 && !临时名.empty()) unlinkat(夹, 临时名.c_str(), 0);
-    注销在途(在途号);
-    关闭文件夹描述符(夹);
-    if (描述符 < 0) {
-        errno = 错误号;
-        路径报错并中止("无法打开文件：%s\n", 路径.c_str(), 文本写入消息.失败);
-    }
+    替换文件 暂存;
+    暂存.夹 = 打开输出根(根, 路径);
+    if (!创建临时文件(暂存, O_RDWR, 0666)) 路径报错并中止("无法打开文件：%s\n", 路径.c_str(), 文本写入消息.失败);
+    // A named one goes at once: it only has to live as long as its descriptor.
+    const int 描述符 = std::exchange(暂存.描述符, -1);
+    放弃替换(暂存);
+    关闭文件夹描述符(暂存.夹);
     return 描述符;
 }
 

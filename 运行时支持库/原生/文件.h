@@ -1,4 +1,8 @@
-// File and folder primitives: each call opens, reads or writes, and closes; nothing outlives it.
+// File and folder primitives, and the output files of the site build.
+//
+// Each primitive that module code calls opens, reads or writes, and closes: nothing outlives
+// it. The driver's output files are open from their opening to their finish, the spool for the
+// whole build, and an output folder stays locked until the process ends.
 //
 // Paths go to the operating system as the bytes before their first NUL. Almost every failure
 // is a fatal stop: a line naming the path where there is one, then the stop message. Only the
@@ -6,6 +10,7 @@
 // failure as a value.
 #pragma once
 #include "运行时支持库/原生/值.h"
+#include "运行时支持库/原生/写出.h"
 
 #include <sys/stat.h>
 
@@ -55,22 +60,17 @@ uint64_t 文件夹条目槽数(const 文件夹条目& 条目);
 // Creates every missing folder of a folder path, outermost first: 0, or -1 with errno set.
 int 递归创建文件夹(const char* 路径);
 
-// An output file: 路径 lies under the output root 根, which is made when missing, followed
-// when it is a link and locked for the rest of the process (a second process writing into it
-// waits). Every folder below the root is made when missing and opened without following a
-// link; a link on the way, or in the file's place, stops the run with "输出路径是符号链接：" +
-// the path up to it, then "写入文件失败". The bytes go to a temporary file in the file's own
-// folder, which 完成输出 renames over the old file; until then the old file stays whole, and a
-// failure removes the temporary file before the stop ("无法打开文件：" or "无法写入文件：" +
-// the path, then "写入文件失败"). A temporary file that has a name is removed when SIGINT,
-// SIGTERM or SIGHUP ends the process (which then ends by that signal).
-struct 输出文件 {
-    std::string 路径;   // for the messages
-    std::string 名;     // in its folder
-    std::string 临时名;  // empty while the temporary file is unnamed
-    int 夹 = -1;
-    int 描述符 = -1;
-    int 在途号 = -1;  // where the signal handler finds the temporary name
+// An output file: 路径 lies under the output root 根 when the root's names begin its names,
+// and the root is then made when missing, followed when it is a link and locked for the rest
+// of the process (a second process writing into it waits). Every folder below the root (or
+// every folder of a path that does not lie under it) is made when missing and opened without
+// following a link; a link on the way, or in the file's place, stops the run with
+// "输出路径是符号链接：" + the path up to it, then "写入文件失败". The bytes go to a temporary
+// file in the file's own folder (替换文件), which 完成输出 moves over the old file; until then
+// the old file stays whole, and a failure removes the temporary file before the stop
+// ("无法打开文件：" or "无法写入文件：" + the path, then "写入文件失败").
+struct 输出文件 : 替换文件 {
+    std::string 路径;  // for the messages
 };
 输出文件 打开输出文件(const std::string& 根, const std::string& 路径);
 // The same where the file's own name may be longer than its folder's file system takes: false

@@ -1,10 +1,12 @@
 // The package-context store, reached through 存放上下文, in children working in a temporary
-// folder: numbering, matching, the hardening against swapped or shared folders, the stops,
-// and several processes storing at once under the lock.
+// folder: numbering, matching, the hardening against swapped or shared folders, new copies
+// where the file system lacks unnamed files or the no-replace rename, the stops, and several
+// processes storing at once under the lock.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,16 +133,36 @@ TEST_F(包上下文存放测试, 编号空缺) {
     EXPECT_EQ(内容(副本(2)), "乙");
 }
 
-// A crashed store leaves at most its temporary file, which no copy can be taken for and
-// which the next new copy replaces.
+// A killed store leaves at most its named temporary file, which no copy can be taken for and
+// which the next new copy removes.
 TEST_F(包上下文存放测试, 残留临时文件) {
     fs::create_directories(库());
     fs::permissions(fs::path(目录) / ".qzbuild", fs::perms::owner_all);
     fs::permissions(库(), fs::perms::owner_all);
-    std::ofstream(库() / "新副本.临时") << "甲";
+    std::ofstream(库() / (临时文件前缀 + "1-0")) << "甲";
     EXPECT_EQ(存放后路径("甲"), 副本(1));
     EXPECT_EQ(库中名字(), (std::set<std::string>{"1.上下文", "锁"}));
     EXPECT_EQ(内容(副本(1)), "甲");
+}
+
+// Where the file system has no unnamed files, or no rename that refuses to replace, or
+// neither, copies are made and found alike and no temporary name stays behind.
+TEST_F(包上下文存放测试, 无名文件或不覆盖改名不可用时) {
+    const std::pair<bool, bool> 情形[] = {{true, false}, {false, true}, {true, true}};
+    for (auto [无无名, 无不覆盖] : 情形) {
+        SCOPED_TRACE(std::to_string(无无名) + std::to_string(无不覆盖));
+        fs::remove_all(fs::path(目录) / ".qzbuild");
+        子进程结果 r = 在子进程中运行([&] {
+            if (无无名) 拒绝无名临时文件();
+            if (无不覆盖) 令系统调用失败(__NR_renameat2, EINVAL);
+            if (chdir(目录.c_str()) != 0) _exit(99);
+            for (const char* t : {"甲", "乙", "甲"}) std::printf("%s\n", 存放一个(t).c_str());
+        });
+        EXPECT_EQ(r.退出码, 0) << r.标准错误;
+        EXPECT_EQ(r.标准输出, 副本(1) + "\n" + 副本(2) + "\n" + 副本(1) + "\n");
+        EXPECT_EQ(库中名字(), (std::set<std::string>{"1.上下文", "2.上下文", "锁"}));
+        EXPECT_EQ(内容(副本(2)), "乙");
+    }
 }
 
 TEST_F(包上下文存放测试, 异常的存放目录) {
@@ -192,16 +214,33 @@ TEST_F(包上下文存放测试, 无法读取的副本) {
 }
 
 TEST_F(包上下文存放测试, 其他致命停止) {
-    // The lock file and the temporary name taken by folders.
+    // The lock file's name taken by a folder.
     fs::create_directories(库() / "锁");
     fs::permissions(fs::path(目录) / ".qzbuild", fs::perms::owner_all);
     fs::permissions(库(), fs::perms::owner_all);
     期望停止("无法打开包上下文锁");
     fs::remove(库() / "锁");
-    fs::create_directories(库() / "新副本.临时/满");
-    期望停止("无法创建包上下文");
-    EXPECT_FALSE(fs::exists(副本(1)));
-    fs::remove_all(库() / "新副本.临时");
+
+    // A new copy refused by the system at each of its steps: nothing stays but the lock file.
+    const struct {
+        int 号, 错误号, 第几;
+        uint32_t 标志;
+        const char* 消息;
+    } 拒绝[] = {
+        {__NR_openat, EACCES, 2, O_EXCL | (__O_TMPFILE & ~O_DIRECTORY), "无法创建包上下文"},
+        {__NR_fsync, EIO, 0, 0, "无法写入包上下文"},
+        {__NR_renameat2, EACCES, 0, 0, "无法保存包上下文"},
+    };
+    for (const auto& e : 拒绝) {
+        期望一行致命停止(
+            [&] {
+                if (chdir(目录.c_str()) != 0) _exit(99);
+                令系统调用失败(e.号, e.错误号, e.第几, e.标志);
+                存放一个("甲");
+            },
+            e.消息);
+        EXPECT_EQ(库中名字(), (std::set<std::string>{"锁"})) << e.消息;
+    }
 
     // A write cut short by the file-size limit: the temporary file goes, no copy is left.
     期望一行致命停止(

@@ -432,6 +432,53 @@ TEST_F(文件原语, 输出文件名可长到文件系统的上限) {
                  "无法打开文件：" + 根 + "/" + 最长 + "x\n写入文件失败\n");
 }
 
+// A path lies under the output root when the root's names begin its names, "." and repeated
+// separators aside, both absolute or both relative: the root, here a link, is followed then
+// and nothing before it is. A path that does not lie under the root is walked from its first
+// step (the root folder for an absolute one) without following a link.
+TEST_F(文件原语, 输出根按路径名比较) {
+    fs::create_directory_symlink("实", 径("连"));
+    const std::string 绝 = 目录 + "/";
+    const struct {
+        std::string 根, 路径, 落处;
+    } 写入[] = {
+        {"连", "连/甲", "实/甲"},
+        {"连/", "连/甲", "实/甲"},
+        {"连//", "连//夹//甲", "实/夹/甲"},
+        {"./连/.", "连/./甲", "实/甲"},
+        {"连", "连外/甲", "连外/甲"},  // a string prefix, not a name: once written to 实/外/甲
+        {绝 + "连", 绝 + "连/甲", "实/甲"},
+        {绝 + "连", 绝 + "连外/甲", "连外/甲"},
+    };
+    for (const auto& e : 写入) {
+        SCOPED_TRACE(e.根 + " " + e.路径);
+        fs::create_directory(径("实"));
+        子进程结果 r = 在子进程中运行([&] {
+            if (chdir(目录.c_str()) != 0) _exit(99);
+            写出(e.根, e.路径, "满");
+        });
+        EXPECT_EQ(r.退出码, 0) << r.标准错误;
+        EXPECT_EQ(树中文件(目录), (std::map<std::string, std::string>{{e.落处, "满"}}));
+        fs::remove_all(径("实"));
+        fs::remove_all(径("连外"));
+    }
+    const struct {
+        std::string 根, 路径, 停处;
+    } 停止[] = {
+        {"连/夹", "连/甲", "连"},
+        {"连", 绝 + "连/甲", 绝 + "连"},
+    };
+    for (const auto& e : 停止) {
+        期望致命停止(
+            [&] {
+                if (chdir(目录.c_str()) != 0) _exit(99);
+                写出(e.根, e.路径, "满");
+            },
+            "输出路径是符号链接：" + e.停处 + "\n写入文件失败\n");
+        EXPECT_EQ(树中文件(目录), (std::map<std::string, std::string>{})) << e.根 << " " << e.路径;
+    }
+}
+
 // A file written under a name of its own: SIGINT, SIGTERM and SIGHUP remove it and end the
 // process by the signal; after SIGKILL the clean-up of the next build removes it.
 TEST_F(文件原语, 信号结束时删除有名的临时文件) {
@@ -459,7 +506,8 @@ TEST_F(文件原语, 信号结束时删除有名的临时文件) {
 }
 
 // The handler leaves a signal ignored from the start as it was, and a child forked after it
-// is set (a worker) ends by the signals as it would without it.
+// is set (a worker) ends by the signals as it would without it, until it names a temporary
+// file of its own: the signal then removes that one, not its parent's.
 TEST_F(文件原语, 临时文件的信号处理不动忽略的信号也不传给子进程) {
     const std::string 根 = 径("出");
     子进程结果 r = 在子进程中运行([&] {
@@ -478,15 +526,22 @@ TEST_F(文件原语, 临时文件的信号处理不动忽略的信号也不传�
         pid_t 子 = fork();
         if (子 == 0) {
             std::printf("%s %s %s\n", 处理(SIGINT), 处理(SIGTERM), 处理(SIGHUP));
+            输出文件 g = 打开输出文件(根, 根 + "/乙");
+            std::printf("%s %s %s\n", 处理(SIGINT), 处理(SIGTERM), 处理(SIGHUP));
             std::fflush(stdout);
-            _exit(0);
+            raise(SIGTERM);
+            _exit(3);
         }
-        waitpid(子, nullptr, 0);
+        int 状态 = 0;
+        waitpid(子, &状态, 0);
+        const bool 还在 = faccessat(f.夹, f.临时名.c_str(), F_OK, 0) == 0;
+        std::printf("%d %s\n", WIFSIGNALED(状态) ? WTERMSIG(状态) : -1, 还在 ? "在" : "无");
         完成输出(f);
     });
     EXPECT_EQ(r.退出码, 0) << r.标准错误;
-    EXPECT_EQ(r.标准输出, "处理 处理 忽略\n默认 默认 忽略\n");
+    EXPECT_EQ(r.标准输出, "处理 处理 忽略\n默认 默认 忽略\n处理 处理 忽略\n" + std::to_string(SIGTERM) + " 在\n");
     EXPECT_EQ(磁盘内容(根 + "/甲"), "甲");
+    EXPECT_FALSE(fs::exists(根 + "/乙"));
     EXPECT_EQ(临时名们(根), std::vector<std::string>{});
 }
 
