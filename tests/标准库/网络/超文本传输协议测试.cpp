@@ -331,7 +331,7 @@ TEST_F(超文本传输协议请求, 请求原样送出) {
     EXPECT_TRUE(文本(元组项(r, 3)) == 期望);
 }
 
-// What the Parts make of responses that other clients would read differently: each is kept.
+// What this client makes of responses that other clients would read differently: each is kept.
 TEST_F(超文本传输协议请求, 脚本对端的各种响应) {
     struct 例 {
         std::string 模式, 参数;
