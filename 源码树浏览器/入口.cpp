@@ -432,9 +432,9 @@ void 写站点文章(去处 往, 棠符值 源码, 棠符值 相对路径, int64
     排出();
 }
 
-// (real path)(relative path)(number)(default)(where it goes) → the source: one file of a site
-// build, read, highlighted and written out. Locals: 0 the source, 1 its tags (null when it is
-// shown plain).
+// (real path)(relative path)(number)(default)(where it goes) → whether the text holds an
+// anonymous name's prefix: one file of a site build, read, highlighted and written out.
+// Locals: 0 the source, 1 its tags (null when it is shown plain).
 棠符_函数(站点文件, 5, 2)
     本站.在建 = 视图(棠符_参数(1));
     棠符_调用(棠符_局部(0), 文件系统::读文件, 棠符_参数(0));
@@ -442,13 +442,13 @@ void 写站点文章(去处 往, 棠符值 源码, 棠符值 相对路径, int64
              新元组(新闭包(高亮_首段), 棠符_文本(""), 棠符_参数(0), 棠符_参数(1), 棠符_局部(0), 棠符_参数(4)));
     写站点文章(去处之(棠符_参数(4)), 棠符_局部(0), 棠符_参数(1), 整数之(棠符_参数(2)), 爻之(棠符_参数(3)), 棠符_局部(1));
     本站.在建.clear();
-    棠符_返回(棠符_局部(0));
+    棠符_返回(零描述爻值(站点队列::含匿名名前缀(视图(棠符_局部(0)))));
 棠符_结束
 
 // A worker: builds the files the parent sends and sends back each one's result, until the
 // parent has no more. Locals: the job's paths, number, default flag and the counter's value
-// at its start, then the file's source.
-enum 工作槽 : uint64_t { 任务真实路径, 任务相对路径, 任务序号, 任务默认, 任务起点, 所建源码, 工作槽数 };
+// at its start, then whether the file's text holds an anonymous name's prefix.
+enum 工作槽 : uint64_t { 任务真实路径, 任务相对路径, 任务序号, 任务默认, 任务起点, 计数相关, 工作槽数 };
 棠符_函数(工作循环, 1, 工作槽数)
     for (;;) {
         {
@@ -465,14 +465,13 @@ enum 工作槽 : uint64_t { 任务真实路径, 任务相对路径, 任务序号
             棠符_局部(任务真实路径) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({任务.真实路径}); });
             棠符_局部(任务相对路径) = 合并各段于帧(帧, 本帧槽数, [&](auto 做) { return 做({任务.相对路径}); });
         }
-        棠符_调用(棠符_局部(所建源码), 逐参应用闭包(),
+        棠符_调用(棠符_局部(计数相关), 逐参应用闭包(),
                  新元组(新闭包(站点文件_首段), 棠符_局部(任务真实路径), 棠符_局部(任务相对路径), 棠符_局部(任务序号),
                         棠符_局部(任务默认), 去处值(去处::工作进程)));
         {
             const 站点队列::站点结果 结果{顺序::下个将抽序数() - 整数之(棠符_局部(任务起点)),
-                                          站点队列::含匿名名前缀(视图(棠符_局部(所建源码))), 本工作.失败行,
-                                          本工作.标记文本, 本工作.文章};
-            棠符_局部(所建源码) = 空值;
+                                          爻之(棠符_局部(计数相关)), 本工作.失败行, 本工作.标记文本,
+                                          本工作.文章};
             if (!发送消息(本工作.管道.结果端, 结果)) _exit(0);
         }
     }
